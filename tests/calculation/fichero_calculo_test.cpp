@@ -1,0 +1,188 @@
+#include "calculation/fichero_calculo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "calculation/error_usuario.h"
+
+namespace kolmatra {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every field set to a value of its width: long accented texts, negative
+// numbers, the widest values that fit.
+calculo_bt registro_lleno() {
+  calculo_bt r = calculo_bt::nuevo();
+  int k = 0;
+  for (std::size_t i = 1; i < numero_campos; ++i) {
+    const auto c = static_cast<campo>(i);
+    const auto& d = definicion(c);
+    ++k;
+    switch (d.tipo) {
+      case tipo_campo::flag: r.fijar_flag(c, k % 2 == 0); break;
+      case tipo_campo::texto: {
+        std::string t = "Año€ñ";
+        while (t.size() < static_cast<std::size_t>(d.ancho) * 2) t += "áé" + std::to_string(k);
+        r.fijar_texto(c, t);
+        break;
+      }
+      case tipo_campo::numero: {
+        // Largest magnitude the width leaves room for, with a sign on odd fields.
+        const int enteros = d.ancho - 1 - (d.decimales > 0 ? d.decimales + 1 : 0);
+        double v = 0;
+        for (int n = 0; n < enteros; ++n) v = v * 10 + 9;
+        if (d.decimales > 0) v += 0.5;
+        r.fijar_numero(c, k % 2 ? -v : v);
+        break;
+      }
+    }
+  }
+  return r;
+}
+
+TEST(fichero_calculo, ida_y_vuelta_de_todos_los_campos) {
+  const calculo_bt original = registro_lleno();
+  const std::string bytes = linea_calculo(original);
+  ASSERT_EQ(bytes.size(), 1459u);
+  EXPECT_EQ(bytes.front(), 'B');
+  EXPECT_EQ(bytes.substr(1457), "\r\n");
+  const auto leido = leer_calculo(bytes);
+  ASSERT_TRUE(leido.has_value());
+  for (std::size_t i = 0; i < numero_campos; ++i) {
+    const auto c = static_cast<campo>(i);
+    SCOPED_TRACE(std::string(definicion(c).nombre));
+    switch (definicion(c).tipo) {
+      case tipo_campo::texto: EXPECT_EQ(leido->texto(c), original.texto(c)); break;
+      case tipo_campo::numero: EXPECT_EQ(leido->numero(c), original.numero(c)); break;
+      case tipo_campo::flag: EXPECT_EQ(leido->flag(c), original.flag(c)); break;
+    }
+  }
+  // Accents travel as single Windows-1252 bytes.
+  EXPECT_EQ(bytes.substr(columna_inicial(campo::cable), 5), "A\xF1o\x80\xF1");
+}
+
+TEST(fichero_calculo, primeras_62_columnas_del_ejemplo) {
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_texto(campo::tipo_inst, "E");
+  r.fijar_flag(campo::inst1aux, false);
+  r.fijar_numero(campo::inst1, 7);
+  r.fijar_numero(campo::inst2, 21);
+  r.fijar_numero(campo::inst3, 0);
+  r.fijar_texto(campo::aisla, "XLPE");
+  r.fijar_numero(campo::uni_tri, 1);
+  r.fijar_texto(campo::conduc, "C");
+  r.fijar_texto(campo::tension, "400");
+  r.fijar_numero(campo::caida_tension, 12);
+  const std::string esperado =
+      "BEF         7        21         0XLPE  1C 400             12.0";
+  ASSERT_EQ(esperado.size(), 62u);
+  EXPECT_EQ(linea_calculo(r).substr(0, 62), esperado);
+  // A field never stored is written as 0 in its form.
+  EXPECT_EQ(linea_calculo(r).substr(62, 10), "    0.0000");
+}
+
+TEST(fichero_calculo, lineas_raras) {
+  EXPECT_FALSE(leer_calculo("").has_value());
+  EXPECT_FALSE(leer_calculo("A       7").has_value());
+  EXPECT_FALSE(leer_calculo(" B").has_value());
+
+  // A short line leaves the rest blank, 0 or false.
+  const auto corto = leer_calculo("BAT         7");
+  ASSERT_TRUE(corto.has_value());
+  EXPECT_EQ(corto->texto(campo::tipo_inst), "A");
+  EXPECT_TRUE(corto->flag(campo::inst1aux));
+  EXPECT_EQ(corto->numero(campo::inst1), 7);
+  EXPECT_EQ(corto->numero(campo::inst2), 0);
+  EXPECT_EQ(corto->texto(campo::cable), std::string(150, ' '));
+
+  // Bytes after column 1,457 and after the first line are ignored; a flag
+  // holding anything but "T" reads false.
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_numero(campo::smax_u, 240);
+  std::string bytes = linea_calculo(r);
+  bytes.insert(1457, "XYZ");
+  bytes += "segunda linea\x1A";
+  bytes[2] = 'x';
+  const auto largo = leer_calculo(bytes);
+  ASSERT_TRUE(largo.has_value());
+  EXPECT_EQ(largo->numero(campo::smax_u), 240);
+  EXPECT_FALSE(largo->flag(campo::inst1aux));
+}
+
+TEST(fichero_calculo, columna_numerica_sin_numero_se_rechaza) {
+  std::string bytes = linea_calculo(calculo_bt::nuevo());
+  for (const char* basura : {"      12x4", "        --", "     1.2.3", "       1e5", "         ."}) {
+    SCOPED_TRACE(basura);
+    bytes.replace(columna_inicial(campo::intensidad), 10, basura);
+    try {
+      leer_calculo(bytes);
+      ADD_FAILURE() << "no se rechazó";
+    } catch (const error_usuario& e) {
+      EXPECT_NE(std::string(e.what()).find("intensidad"), std::string::npos);
+    }
+  }
+}
+
+TEST(fichero_calculo, valor_demasiado_ancho_se_rechaza_nombrando_el_campo) {
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_numero(campo::num_cable, 12345);  // width 4
+  try {
+    linea_calculo(r);
+    FAIL() << "se escribió";
+  } catch (const error_usuario& e) {
+    EXPECT_NE(std::string(e.what()).find("num_cable"), std::string::npos);
+  }
+  r.fijar_numero(campo::num_cable, -999);  // exactly fits
+  EXPECT_EQ(linea_calculo(r).substr(columna_inicial(campo::num_cable), 4), "-999");
+}
+
+class fichero_en_disco : public ::testing::Test {
+protected:
+  void SetUp() override {
+    carpeta_ = fs::temp_directory_path() /
+               ("kolmatra_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(carpeta_);
+    fs::create_directories(carpeta_);
+  }
+  void TearDown() override { fs::remove_all(carpeta_); }
+  static std::string leer_bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  fs::path carpeta_;
+};
+
+TEST_F(fichero_en_disco, guardar_reemplaza_y_no_deja_temporales) {
+  const fs::path ruta = carpeta_ / "Calculo.qtz";
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_texto(campo::cable, "Cable ñandú");
+  escribir_fichero_calculo(ruta, r);
+  r.fijar_numero(campo::inst1, 3);
+  escribir_fichero_calculo(ruta, r);  // replaced without a question
+  EXPECT_EQ(fs::file_size(ruta), 1459u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator{}), 1);
+  const auto leido = leer_fichero_calculo(ruta);
+  ASSERT_TRUE(leido.has_value());
+  EXPECT_EQ(*leido, r);
+}
+
+TEST_F(fichero_en_disco, un_fallo_al_guardar_deja_el_fichero_anterior) {
+  const fs::path ruta = carpeta_ / "Calculo.qtz";
+  escribir_fichero_calculo(ruta, calculo_bt::nuevo());
+  const std::string antes = leer_bytes(ruta);
+  calculo_bt malo = calculo_bt::nuevo();
+  malo.fijar_numero(campo::uni_tri, 100);  // width 2
+  EXPECT_THROW(escribir_fichero_calculo(ruta, malo), error_usuario);
+  EXPECT_EQ(leer_bytes(ruta), antes);
+  // Writing into a folder that does not exist fails with a message.
+  EXPECT_THROW(escribir_fichero_calculo(carpeta_ / "no" / "x.qtz", calculo_bt::nuevo()), error_usuario);
+  EXPECT_THROW(leer_fichero_calculo(carpeta_ / "no_hay.qtz"), error_usuario);
+}
+
+}  // namespace
+}  // namespace kolmatra

@@ -8,8 +8,8 @@ namespace kolmatra {
 
 // The main window's background: the picture at its own size, centred, when
 // the window is maximised; as the window changes size the picture grows or
-// shrinks with it in proportion, keeping its aspect ratio. A copy scaled to
-// cover the area from the top-left corner lies beneath it. No picture, no
+// shrinks with it in proportion, keeping its aspect ratio. Beneath it lies a
+// copy scaled from the top-left corner to cover the area. No picture, no
 // drawing.
 class fondo_principal final : public QWidget {
   Q_OBJECT
@@ -26,13 +26,11 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* evento) override;
-  void resizeEvent(QResizeEvent* evento) override;
 
 private:
   QSize referencia() const;
 
   QPixmap imagen_;
-  QSize referencia_;  // the area's size when the window was first maximised
 };
 
 }  // namespace kolmatra

@@ -106,6 +106,11 @@ TEST_F(inici_test, carga_el_fondo_y_el_icono) {
   arrancar();
   EXPECT_EQ(ventana->fondo().imagen().size(), QSize(40, 20));
   EXPECT_FALSE(ventana->windowIcon().isNull());
+  const QImage pintado = ventana->fondo().grab().toImage();
+  ASSERT_FALSE(pintado.isNull());
+  const QColor centro = pintado.pixelColor(pintado.width() / 2, pintado.height() / 2);
+  EXPECT_LT(centro.red(), 40);
+  EXPECT_GT(centro.blue(), 90);
 }
 
 TEST(fondo_principal_test, centrado_proporcional_y_con_su_aspecto) {
@@ -120,6 +125,9 @@ TEST(fondo_principal_test, centrado_proporcional_y_con_su_aspecto) {
   // Only narrower: the smaller ratio scales both sides.
   EXPECT_EQ(fondo_principal::rectangulo_centrado(imagen, QSize(500, 800), referencia),
             QRect(150, 350, 200, 100));
+  // A window larger than the reference never enlarges the picture.
+  EXPECT_EQ(fondo_principal::rectangulo_centrado(imagen, QSize(2000, 1600), referencia),
+            QRect(800, 700, 400, 200));
   // A picture larger than the area never overflows it.
   EXPECT_EQ(fondo_principal::rectangulo_centrado(QSize(2000, 500), referencia, referencia),
             QRect(0, 275, 1000, 250));

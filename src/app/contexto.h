@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "calculation/calculo_bt.h"
 
 namespace kolmatra {
 
 class dialogos;
+class gestor_pantallas;
 
 // The global state: the two mode flags, the program folder and the engine's
 // working products.
@@ -18,12 +21,22 @@ struct estado_global {
   double factor_aplicado_m = 0.0;
 };
 
+// One row of the accepted-cable list, with its place in the preference
+// order. The catalogue row it carries comes with the database layer.
+struct cable_selec {
+  int ord = 0;
+};
+
 // The one object every screen gets; no globals, no singletons. Members are
-// added as the layers they stand for land (database, shell, screen manager).
+// added as the layers they stand for land (database, shell).
 struct contexto {
   titular_calculo calculo;
   estado_global estado;
   dialogos* dialogo = nullptr;
+  gestor_pantallas* pantallas = nullptr;
+  std::vector<cable_selec> cables_selec;
+  // Closes the database's tables and query results; set by the database layer.
+  std::function<void()> cerrar_tablas_base;
 };
 
 }  // namespace kolmatra

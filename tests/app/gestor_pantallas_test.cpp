@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "app/contexto.h"
+#include "app/gestor_pantallas.h"
+
+namespace kolmatra::pruebas {
+namespace {
+
+void borrar_pendientes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class gestor_pantallas_test : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ctx.calculo.crear_nuevo();
+    ctx.cables_selec = {cable_selec{1}, cable_selec{2}};
+    ctx.cerrar_tablas_base = [this] { ++cierres_base; };
+    // Dummy screens that record when they are made.
+    for (const char* nombre : {"paso_ii", "paso_iv", "resultados"})
+      gestor.registrar(nombre, [this, nombre](contexto&, QWidget* p) {
+        auto* w = new QWidget(p);
+        w->setObjectName(QString::fromLatin1(nombre));
+        hechas.push_back(nombre);
+        return w;
+      });
+    gestor.registrar(pantalla::paso_i, [](contexto&, QWidget* p) {
+      auto* w = new QWidget(p);
+      w->setObjectName(QStringLiteral("paso_i"));
+      return w;
+    }, true);
+  }
+
+  void TearDown() override { borrar_pendientes(); }
+
+  QWidget propietario;
+  contexto ctx;
+  gestor_pantallas gestor{ctx, &propietario};
+  std::vector<std::string> hechas;
+  int cierres_base = 0;
+};
+
+TEST_F(gestor_pantallas_test, abre_sobre_la_actual_como_ventana_del_propietario) {
+  QWidget* a = gestor.abrir("paso_ii");
+  QWidget* b = gestor.abrir("paso_iv");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(gestor.abiertas(), (std::vector<QWidget*>{a, b}));
+  EXPECT_EQ(gestor.actual(), b);
+  for (QWidget* w : {a, b}) {
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->parentWidget(), &propietario);
+    EXPECT_TRUE(w->isVisible());
+  }
+  EXPECT_EQ(gestor.abrir("no_registrada"), nullptr);
+  EXPECT_FALSE(gestor.registrada("no_registrada"));
+}
+
+TEST_F(gestor_pantallas_test, cerrar_una_destapa_la_de_debajo_y_se_borra) {
+  QWidget* a = gestor.abrir("paso_ii");
+  QPointer<QWidget> b = gestor.abrir("paso_iv");
+  b->close();
+  EXPECT_EQ(gestor.actual(), a);
+  borrar_pendientes();
+  EXPECT_TRUE(b.isNull());
+}
+
+TEST_F(gestor_pantallas_test, cerrar_todas_sin_paso_i_no_cierra_tablas) {
+  QPointer<QWidget> a = gestor.abrir("paso_ii");
+  QPointer<QWidget> b = gestor.abrir("resultados");
+  gestor.cerrar_todas();
+  EXPECT_TRUE(gestor.abiertas().empty());
+  borrar_pendientes();
+  EXPECT_TRUE(a.isNull());
+  EXPECT_TRUE(b.isNull());
+  EXPECT_TRUE(ctx.calculo.abierto());
+  EXPECT_EQ(ctx.cables_selec.size(), 2u);
+  EXPECT_EQ(cierres_base, 0);
+}
+
+TEST_F(gestor_pantallas_test, cerrar_todas_con_paso_i_cierra_todas_las_tablas) {
+  gestor.abrir(pantalla::paso_i);
+  gestor.abrir("paso_ii");
+  gestor.abrir("paso_iv");
+  gestor.cerrar_todas();
+  EXPECT_TRUE(gestor.abiertas().empty());
+  EXPECT_FALSE(ctx.calculo.abierto());
+  EXPECT_TRUE(ctx.cables_selec.empty());
+  EXPECT_EQ(cierres_base, 1);
+}
+
+// However step I closes (its own "<< Atrás" or "Cancelar (X)"), the tables close.
+TEST_F(gestor_pantallas_test, paso_i_cerrado_por_si_mismo_cierra_las_tablas) {
+  QWidget* paso_i = gestor.abrir(pantalla::paso_i);
+  paso_i->close();
+  EXPECT_FALSE(ctx.calculo.abierto());
+  EXPECT_EQ(cierres_base, 1);
+  // Closing again the screens left (none) changes nothing more.
+  gestor.cerrar_todas();
+  EXPECT_EQ(cierres_base, 1);
+}
+
+TEST_F(gestor_pantallas_test, el_cierre_surte_efecto_antes_de_volver) {
+  // A command that closes every screen and then makes a new record keeps it:
+  // step I's closing runs at once, not later from the event loop.
+  gestor.abrir(pantalla::paso_i);
+  gestor.cerrar_todas();
+  ctx.calculo.crear_nuevo();
+  borrar_pendientes();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ctx.calculo.abierto());
+}
+
+TEST_F(gestor_pantallas_test, un_dialogo_aceptado_o_rechazado_queda_cerrado) {
+  auto* d1 = new QDialog;
+  auto* d2 = new QDialog;
+  gestor.abrir(d1);
+  gestor.abrir(d2);
+  EXPECT_FALSE(d1->isModal());
+  d2->reject();
+  d1->accept();
+  EXPECT_TRUE(gestor.abiertas().empty());
+}
+
+TEST_F(gestor_pantallas_test, atras_en_modo_cargado_abre_la_anterior_de_nuevo) {
+  ctx.estado.existente = true;
+  QPointer<QWidget> resultados = gestor.abrir("resultados");
+  hechas.clear();
+  gestor.atras(resultados, "paso_iv");
+  EXPECT_EQ(hechas, std::vector<std::string>{"paso_iv"});
+  ASSERT_EQ(gestor.abiertas().size(), 1u);
+  EXPECT_EQ(gestor.actual()->objectName(), QStringLiteral("paso_iv"));
+  EXPECT_FALSE(resultados && resultados->isVisible());
+}
+
+TEST_F(gestor_pantallas_test, atras_en_calculo_nuevo_destapa_la_anterior) {
+  ctx.estado.existente = false;
+  QWidget* paso_iv = gestor.abrir("paso_iv");
+  QWidget* resultados = gestor.abrir("resultados");
+  hechas.clear();
+  gestor.atras(resultados, "paso_iv");
+  EXPECT_TRUE(hechas.empty());
+  EXPECT_EQ(gestor.abiertas(), std::vector<QWidget*>{paso_iv});
+}
+
+}  // namespace
+}  // namespace kolmatra::pruebas

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculation/calculo_bt.h"
+#include "database/bd_dis_cable.h"
 
 namespace kolmatra {
 
@@ -22,17 +23,19 @@ struct estado_global {
 };
 
 // One row of the accepted-cable list, with its place in the preference
-// order. The catalogue row it carries comes with the database layer.
+// order.
 struct cable_selec {
   int ord = 0;
+  fila_cable cable;
 };
 
 // The one object every screen gets; no globals, no singletons. Members are
-// added as the layers they stand for land (database, shell).
+// added as the layers they stand for land.
 struct contexto {
   titular_calculo calculo;
   estado_global estado;
   dialogos* dialogo = nullptr;
+  bd_dis_cable* bd = nullptr;
   gestor_pantallas* pantallas = nullptr;
   std::vector<cable_selec> cables_selec;
   // Closes the database's tables and query results; set by the database layer.

@@ -21,7 +21,7 @@ class gestor_pantallas_test : public ::testing::Test {
 protected:
   void SetUp() override {
     ctx.calculo.crear_nuevo();
-    ctx.cables_selec = {cable_selec{1}, cable_selec{2}};
+    ctx.cables_selec = {cable_selec{1, {}}, cable_selec{2, {}}};
     ctx.cerrar_tablas_base = [this] { ++cierres_base; };
     // Dummy screens that record when they are made.
     for (const char* nombre : {"paso_ii", "paso_iv", "resultados"})

@@ -4,6 +4,7 @@
 
 #include "base_prueba.h"
 #include "sizing/criterios.h"
+#include "sizing/motor.h"
 
 namespace kolmatra {
 namespace {
@@ -447,6 +448,81 @@ TEST_F(calcular_test, paradas_borran_los_resultados) {
     EXPECT_EQ(res.textos.secc_int, "No calculado") << c.nombre;
     EXPECT_FALSE(res.textos.mostrar_int_max) << c.nombre;
     EXPECT_FALSE(res.textos.mostrar_rbt) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace kolmatra
+
+namespace kolmatra {
+namespace {
+
+// The open ends of the drop check end the calculation with a message.
+class cdt_abiertos_test : public ::testing::Test {
+protected:
+  static std::map<std::string, std::string> tablas() {
+    auto t = prueba::tablas_motor();
+    t["tablaa52"] +=
+        "Y,C,25,0,0,0,150\n"
+        "Y,C,50,0,0,0,215\n";
+    t["cables_bt"] += "13,Cu XLPE hasta 25,XLPE,C,,,,1000,56,A,0,25,25,25\n";
+    return t;
+  }
+  prueba::base_prueba base{tablas()};
+  registro_mensajes mensajes;
+  estado_motor estado;
+
+  calculo_bt con_caida() {
+    calculo_bt r = prueba::registro_base(variante_motor::enterrado);
+    r.fijar_numero(campo::longitud_linea, 100);
+    r.fijar_numero(campo::caida_tension, 12);
+    r.fijar_numero(campo::reactancia, 0.08);
+    return r;
+  }
+};
+
+TEST_F(cdt_abiertos_test, seccion_sin_intensidad_tabulada) {
+  calculo_bt r = con_caida();
+  r.fijar_texto(campo::letra_m, "Y");  // 25 fails at 13.04 V; 35 is not tabulated
+  const auto res = calcular(r, base.bd(), mensajes, variante_motor::enterrado, estado);
+  EXPECT_EQ(res.desenlace, desenlace_calculo::detenido);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_NE(mensajes.mensajes[0].find("llega a 35 mm\u00B2"), std::string::npos);
+  EXPECT_EQ(r.numero(campo::secc_ct), 0);
+  EXPECT_EQ(r.numero(campo::seccion_final), 0);
+}
+
+TEST_F(cdt_abiertos_test, sin_seccion_siguiente) {
+  auto t = tablas();
+  t["secciones_disponibles"] = "seccion\n4\n";
+  prueba::base_prueba solo_4{t};
+  calculo_bt r = con_caida();
+  r.fijar_numero(campo::num_cable, 13);  // largest 25: no next ladder value
+  const auto res = calcular(r, solo_4.bd(), mensajes, variante_motor::enterrado, estado);
+  EXPECT_EQ(res.desenlace, desenlace_calculo::detenido);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_NE(mensajes.mensajes[0].find("no encuentra una sección disponible mayor que 25 mm\u00B2"),
+            std::string::npos);
+}
+
+TEST_F(cdt_abiertos_test, mas_de_20_conductores) {
+  calculo_bt r = con_caida();
+  r.fijar_numero(campo::num_cable, 13);
+  r.fijar_numero(campo::longitud_linea, 5000);
+  r.fijar_numero(campo::reactancia, 0);
+  r.fijar_numero(campo::n_circuint, 1);
+  contexto_motor cm{r, base.bd(), mensajes, variante_motor::enterrado, estado, {}, {}, {}};
+  calcular_seccion_intensidad_bt(cm);
+  // An ampacity solution of 20 x 25 mm² that fails: the next step needs 21.
+  r.fijar_numero(campo::n_circuint, 20);
+  r.fijar_numero(campo::secc_ct, 25);
+  r.fijar_numero(campo::n_circuct, 20);
+  try {
+    calculo_cdt_temperatura(cm);
+    FAIL() << "la comprobación no se detuvo";
+  } catch (const calculo_detenido& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Ni con 20 conductores en paralelo por fase se cumple", 0),
+              0u);
   }
 }
 

@@ -4,4 +4,4 @@ set -e
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/scripts/compilar.sh"
 cd "$raiz/build/kolmatra"
-exec ./kolmatra "$@"
+exec ./kolmatra-bin "$@"

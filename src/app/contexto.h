@@ -7,6 +7,7 @@
 namespace kolmatra {
 
 class dialogos;
+class shell_escritorio;
 
 // The global state: the two mode flags, the program folder and the engine's
 // working products.
@@ -24,6 +25,7 @@ struct contexto {
   titular_calculo calculo;
   estado_global estado;
   dialogos* dialogo = nullptr;
+  shell_escritorio* shell = nullptr;
 };
 
 }  // namespace kolmatra

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -266,10 +267,12 @@ QImage seccion_cable(const cable& c, int ancho, int alto, bool con_rotulo) {
   } else {
     const medidas_cable m = medir(f);
     const double escala = std::min(zona.width(), zona.height()) * 0.42 / m.exterior;
-    // Soft shadow under the cable.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(centro + QPointF(escala * 0.12, escala * 0.18), m.exterior * escala, m.exterior * escala);
+    if (!f.haz) {
+      // Soft shadow under the cable.
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0, 0, 0, 40));
+      p.drawEllipse(centro + QPointF(escala * 0.12, escala * 0.18), m.exterior * escala, m.exterior * escala);
+    }
     dibujar_redondo(p, centro, escala, c);
   }
   if (con_rotulo) {
@@ -443,24 +446,24 @@ QImage esquema_instalacion(const QString& nombre, int ancho, int alto) {
     linea_cable(p, QPolygonF{QPointF(w * 0.11, h * 0.74), QPointF(w * 0.11, h * 0.86), QPointF(w * 0.82, h * 0.86)}, rojo);
     for (int i = 0; i < 3; ++i)
       linea_cable(p, QPolygonF{QPointF(w * (0.34 + 0.24 * i), h * 0.86), QPointF(w * (0.34 + 0.24 * i), h * 0.74)}, rojo, 2);
-    rotular(p, QRectF(w * 0.2, h * 0.87, w * 0.7, h * 0.1), QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"),
+    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.11), QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"),
             12, true, Qt::white);
     titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
   } else if (nombre == QLatin1String("esquema.jpg") || nombre == QLatin1String("enlace.jpg")) {
     const bool lga = nombre == QLatin1String("esquema.jpg");
-    casa(p, QRectF(w * 0.30, h * 0.14, w * 0.62, h * 0.8), QColor(0xf6, 0xee, 0xdf));
-    caja(p, QRectF(w * 0.04, h * 0.66, w * 0.16, h * 0.14), QStringLiteral("CGP"));
-    caja(p, QRectF(w * 0.36, h * 0.72, w * 0.2, h * 0.14), QStringLiteral("Contadores"));
-    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.73), QPointF(w * 0.36, h * 0.79)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
+    casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf));
+    caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
+    caja(p, QRectF(w * 0.36, h * 0.68, w * 0.2, h * 0.12), QStringLiteral("Contadores"));
+    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.36, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
                 lga ? 4 : 3);
-    const double pisos[] = {0.72, 0.58, 0.44};
+    const double pisos[] = {0.66, 0.52, 0.38};
     for (int i = 0; i < 3; ++i) {
       caja(p, QRectF(w * 0.74, h * (pisos[i] - 0.04), w * 0.14, h * 0.09), QStringLiteral("Vivienda"));
-      linea_cable(p, QPolygonF{QPointF(w * 0.56, h * 0.76 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.76 + i * 3),
+      linea_cable(p, QPolygonF{QPointF(w * 0.56, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
                                QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.74, h * pisos[i])},
                   lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
     }
-    rotular(p, QRectF(w * 0.02, h * 0.84, w * 0.6, h * 0.14),
+    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
             lga ? QStringLiteral("Línea general de alimentación (ITC-BT 14)")
                 : QStringLiteral("Derivaciones individuales (ITC-BT 15)"),
             13, true, rojo, Qt::AlignLeft | Qt::AlignVCenter);
@@ -489,7 +492,7 @@ QImage esquema_instalacion(const QString& nombre, int ancho, int alto) {
     linea_cable(p, QPolygonF{QPointF(w * 0.5, h * 0.8), QPointF(w * 0.5, h * 0.9), QPointF(w * 0.86, h * 0.9),
                              QPointF(w * 0.86, h * 0.8)}, rojo);
     flecha(p, QPointF(w * 0.2, h * 0.2), QPointF(w * 0.3, h * 0.3), azul_marca);
-    rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.5, h * 0.1), QStringLiteral("Elija el tipo de instalación"), 14, true,
+    rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.9, h * 0.1), QStringLiteral("Elija el tipo de instalación"), 14, true,
             azul_marca, Qt::AlignLeft | Qt::AlignVCenter);
     titulo(p, ancho, QStringLiteral("Tipos de instalación según el RBT"));
   }
@@ -644,11 +647,12 @@ QImage logotipo(int ancho, int alto, bool con_fondo) {
     p.setBrush(i == 0 ? rojo_marca : QColor(Qt::white));
     p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.45, r * 0.34, r * 0.34);
   }
+  const QRectF texto(alto * 1.05, 0, ancho - alto * 1.2, alto * 0.78);
   QFont f = fuente(alto * 0.5, true);
-  f.setLetterSpacing(QFont::PercentageSpacing, 104);
+  while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(QStringLiteral("Tarvessa")) > texto.width())
+    f.setPixelSize(f.pixelSize() - 1);
   p.setFont(f);
   p.setPen(azul_marca);
-  const QRectF texto(alto * 1.05, 0, ancho - alto * 1.05, alto * 0.78);
   p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tarvessa"));
   p.setPen(QPen(rojo_marca, std::max(1.5, alto * 0.05)));
   p.drawLine(QPointF(alto * 1.07, alto * 0.8), QPointF(ancho - alto * 0.2, alto * 0.8));

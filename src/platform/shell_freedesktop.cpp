@@ -120,13 +120,18 @@ QString buscar_programa(const QString& nombre) {
 }
 
 QString tipo_de(const QString& documento) {
-  static const QMimeDatabase bd;
+  const QMimeDatabase bd;
   const QMimeType tipo = bd.mimeTypeForFile(documento, QMimeDatabase::MatchExtension);
-  return tipo.isDefault() ? QString() : tipo.name();
+  if (tipo.isValid() && !tipo.isDefault()) return tipo.name();
+  // The desktop's MIME database may be missing; the program's own
+  // documents are PDF.
+  if (QFileInfo(documento).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("application/pdf");
+  return {};
 }
 
 QStringList nombres_de_tipo(const QString& tipo) {
-  static const QMimeDatabase bd;
+  const QMimeDatabase bd;
   QStringList nombres{tipo};
   nombres << bd.mimeTypeForName(tipo).aliases();
   return nombres;

@@ -11,6 +11,9 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/rutas.h"
 
 namespace kolmatra {
@@ -252,19 +255,33 @@ std::optional<shell_freedesktop::aplicacion> shell_freedesktop::aplicacion_para(
     }
   }
 
-  // No stated default: any installed entry that declares the type.
+  // No stated default: the installed entries that declare the type, those
+  // naming the type itself before those naming only an alias of it, and
+  // those that list it earlier (a PDF viewer names PDF first, an image
+  // program that also reads PDF names it among many) before the rest.
+  struct candidata {
+    qsizetype alias, posicion;
+    QString id;
+  };
+  std::vector<candidata> candidatas;
   const QMap<QString, QString> instaladas = entradas_instaladas();
   for (auto it = instaladas.constBegin(); it != instaladas.constEnd(); ++it) {
     const grupos_ini grupos = leer_ini(it.value());
     const QStringList declarados =
         lista_punto_y_coma(grupos.value(QStringLiteral("Desktop Entry")).value(QStringLiteral("MimeType")));
-    for (const QString& tipo : tipos) {
-      if (declarados.contains(tipo)) {
-        if (auto app = leer_entrada(it.key())) return app;
+    for (qsizetype i = 0; i < tipos.size(); ++i) {
+      const qsizetype posicion = declarados.indexOf(tipos[i]);
+      if (posicion >= 0) {
+        candidatas.push_back({i, posicion, it.key()});
         break;
       }
     }
   }
+  std::stable_sort(candidatas.begin(), candidatas.end(), [](const candidata& a, const candidata& b) {
+    return a.alias != b.alias ? a.alias < b.alias : a.posicion < b.posicion;
+  });
+  for (const candidata& c : candidatas)
+    if (auto app = leer_entrada(c.id)) return app;
   return std::nullopt;
 }
 

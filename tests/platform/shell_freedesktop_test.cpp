@@ -106,6 +106,16 @@ TEST_F(escritorio_prueba, la_asociacion_por_defecto_manda_sobre_las_demas) {
   EXPECT_EQ(shell.buscar_ejecutable("qor.PDF", documentos()).bufer, bufer_de("b-visor"));
 }
 
+TEST_F(escritorio_prueba, sin_defecto_gana_quien_declara_el_tipo_y_antes) {
+  instalar_visor("a-imagenes", "a-imagenes %f", "image/png;image/jpeg;image/pdf;");
+  instalar_visor("b-todo", "b-todo %f", "image/png;text/plain;application/pdf;");
+  instalar_visor("c-visor", "c-visor %f", "application/pdf;application/epub+zip;");
+  crear(documentos() / "qor.PDF");
+  EXPECT_EQ(shell.buscar_ejecutable("qor.PDF", documentos()).bufer, bufer_de("c-visor"));
+  fs::remove(aplicaciones() / "c-visor.desktop");
+  EXPECT_EQ(shell.buscar_ejecutable("qor.PDF", documentos()).bufer, bufer_de("b-todo"));
+}
+
 TEST_F(escritorio_prueba, abrir_arranca_el_visor_en_el_documento_y_su_carpeta) {
   instalar_visor("visor-prueba", "visor-prueba --pagina 1 %f");
   crear(documentos() / "catalogobt.pdf");

@@ -49,17 +49,19 @@ QString html_catalogo(const QVector<cable>& cables) {
     QString construccion;
     for (qsizetype i = 1; i < c.leyenda.size(); ++i) construccion += c.leyenda[i].toHtmlEscaped() + QLatin1Char(' ');
     html += QStringLiteral(
-                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"6\" border=\"0\" "
-                "style=\"margin-top:10px\"><tr>"
-                "<td width=\"170\" valign=\"top\"><img src=\"foto/%1\" width=\"160\" height=\"120\"></td>"
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\" border=\"0\">"
+                "<tr><td width=\"170\" valign=\"top\"><img src=\"foto/%1\" width=\"160\" height=\"120\"></td>"
                 "<td valign=\"top\"><p style=\"font-size:12pt; color:#004080\"><b>%2</b>%3</p>"
-                "<p>%4</p>"
-                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                "<tr><td>Conductor</td><td>%5</td><td>Aislamiento</td><td>%6</td></tr>"
+                "<p>%4</p></td></tr>"
+                "<tr><td colspan=\"2\">"
+                "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                "style=\"font-size:8.5pt\">"
+                "<tr><td width=\"22%\">Conductor</td><td width=\"28%\">%5</td>"
+                "<td width=\"25%\">Aislamiento</td><td width=\"25%\">%6</td></tr>"
                 "<tr><td>Tensión asignada</td><td>%7</td><td>Conductividad γ</td><td>%8 m/(Ω·mm²)</td></tr>"
-                "<tr><td>Formas</td><td>%9</td><td>Sección máx. unipolar</td><td>%10</td></tr>"
-                "<tr><td>Sección máx. multipolar trifásica</td><td>%11</td>"
-                "<td>Sección máx. multipolar monofásica y c.c.</td><td>%12</td></tr>"
+                "<tr><td>Formas</td><td>%9</td><td>Sección máxima unipolar</td><td>%10</td></tr>"
+                "<tr><td>Sección máxima multipolar, trifásica</td><td>%11</td>"
+                "<td>Sección máxima multipolar, monofásica y continua</td><td>%12</td></tr>"
                 "</table></td></tr></table><hr>")
                 .arg(c.imagen.toHtmlEscaped(), nombre,
                      c.preferente ? QStringLiteral(" &nbsp;<span style=\"color:#d5006a\">(preferente)</span>")

@@ -11,6 +11,7 @@ namespace kolmatra {
 
 class dialogos;
 class gestor_pantallas;
+class shell_escritorio;
 
 // The global state: the two mode flags, the program folder and the engine's
 // working products.
@@ -36,6 +37,7 @@ struct contexto {
   estado_global estado;
   dialogos* dialogo = nullptr;
   bd_dis_cable* bd = nullptr;
+  shell_escritorio* shell = nullptr;
   gestor_pantallas* pantallas = nullptr;
   std::vector<cable_selec> cables_selec;
   // Closes the database's tables and query results; set by the database layer.

@@ -16,7 +16,7 @@ dialogos::filtro_fichero filtro_calculo() {
 }
 
 std::string carpeta_ficheros(const contexto& ctx) {
-  return utf8_ruta(ctx.estado.directorio_p / "ficheros");
+  return texto_utf8(ctx.estado.directorio_p / "ficheros");
 }
 
 }  // namespace

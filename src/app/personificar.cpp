@@ -69,7 +69,7 @@ personificar::personificar(contexto& ctx, QWidget* propietario)
 void personificar::examinar() {
   if (!ctx_.dialogo) return;
   const auto elegido = ctx_.dialogo->abrir_fichero(
-      "Abrir Fichero:", utf8_ruta(ctx_.estado.directorio_p),
+      "Abrir Fichero:", texto_utf8(ctx_.estado.directorio_p),
       {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}}, "Aceptar");
   if (!elegido) return;
   const QString ruta = QFileInfo(QString::fromStdString(*elegido)).absoluteFilePath();

@@ -44,7 +44,7 @@ protected:
     return ruta;
   }
 
-  void elegir(const std::filesystem::path& ruta) { guion.ficheros.push_back(utf8_ruta(ruta)); }
+  void elegir(const std::filesystem::path& ruta) { guion.ficheros.push_back(texto_utf8(ruta)); }
 };
 
 TEST_F(fichero_dialogos_test, abrir_pregunta_en_ficheros_con_sus_textos) {
@@ -55,7 +55,7 @@ TEST_F(fichero_dialogos_test, abrir_pregunta_en_ficheros_con_sus_textos) {
   EXPECT_EQ(p.clase, dialogos_guion::tipo::abrir);
   EXPECT_EQ(p.titulo, "Abrir Fichero:");
   EXPECT_EQ(p.boton, "Aceptar");
-  EXPECT_EQ(p.carpeta, utf8_ruta(ficheros()));
+  EXPECT_EQ(p.carpeta, texto_utf8(ficheros()));
   EXPECT_EQ(p.filtro.extensiones, std::vector<std::string>{"qtz"});
   EXPECT_FALSE(ctx.calculo.abierto());
   EXPECT_FALSE(ctx.estado.existente);
@@ -154,7 +154,7 @@ TEST_F(fichero_dialogos_test, salvar_pregunta_en_ficheros_y_cancelar_no_escribe)
   EXPECT_EQ(p.clase, dialogos_guion::tipo::guardar);
   EXPECT_EQ(p.titulo, "Guardar como");
   EXPECT_EQ(p.nombre_propuesto, "Calculo");
-  EXPECT_EQ(p.carpeta, utf8_ruta(ficheros()));
+  EXPECT_EQ(p.carpeta, texto_utf8(ficheros()));
   EXPECT_EQ(p.filtro.extensiones, std::vector<std::string>{"qtz"});
   EXPECT_TRUE(std::filesystem::is_empty(ficheros()));
 }

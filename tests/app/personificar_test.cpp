@@ -96,7 +96,7 @@ TEST_F(personificar_test, examinar_pone_la_ruta_elegida_y_cancelar_la_conserva) 
   EXPECT_EQ(p.filtro.extensiones, (std::vector<std::string>{"jpg", "gif", "bmp"}));
 
   const std::filesystem::path nuevo = raiz / "logos" / "nuevo.gif";
-  guion.ficheros.push_back(utf8_ruta(nuevo));
+  guion.ficheros.push_back(texto_utf8(nuevo));
   QTest::mouseClick(boton("examinar"), Qt::LeftButton);
   EXPECT_EQ(logo()->text(), QDir::toNativeSeparators(qstring_ruta(nuevo)));
   // Choosing a picture writes nothing yet.

@@ -1,0 +1,68 @@
+#include "platform/rutas.h"
+
+#include <system_error>
+#include <vector>
+
+namespace kolmatra {
+
+namespace {
+
+char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool iguales_sin_caja(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (minuscula(a[i]) != minuscula(b[i])) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> componentes(const std::string& relativa) {
+  std::vector<std::string> partes;
+  std::string actual;
+  for (char c : relativa) {
+    if (c == '/' || c == '\\') {
+      if (!actual.empty()) partes.push_back(actual);
+      actual.clear();
+    } else {
+      actual += c;
+    }
+  }
+  if (!actual.empty()) partes.push_back(actual);
+  return partes;
+}
+
+}  // namespace
+
+std::filesystem::path ruta_utf8(const std::string& texto) {
+  return std::filesystem::path(std::u8string(texto.begin(), texto.end()));
+}
+
+std::string texto_utf8(const std::filesystem::path& ruta) {
+  const std::u8string u8 = ruta.u8string();
+  return std::string(u8.begin(), u8.end());
+}
+
+std::filesystem::path resolver_ruta(const std::filesystem::path& base, const std::string& relativa) {
+  namespace fs = std::filesystem;
+  fs::path ruta = base;
+  for (const std::string& nombre : componentes(relativa)) {
+    std::error_code error;
+    fs::path exacta = ruta / ruta_utf8(nombre);
+    if (fs::exists(exacta, error)) {
+      ruta = exacta;
+      continue;
+    }
+    fs::path encontrada;
+    for (fs::directory_iterator it(ruta, error), fin; !error && it != fin; it.increment(error)) {
+      if (iguales_sin_caja(texto_utf8(it->path().filename()), nombre)) {
+        encontrada = it->path();
+        break;
+      }
+    }
+    ruta = encontrada.empty() ? exacta : encontrada;
+  }
+  return ruta;
+}
+
+}  // namespace kolmatra

@@ -1,0 +1,103 @@
+#include "documentos.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace recursos {
+
+namespace {
+
+QString seccion(double s) {
+  if (s <= 0) return QStringLiteral("no se fabrica");
+  return QString::number(s, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" mm²");
+}
+
+QString tension(int v) {
+  if (v == 1000) return QStringLiteral("0,6/1 kV");
+  if (v == 750) return QStringLiteral("450/750 V");
+  if (v == 1500) return QStringLiteral("1,5 kV en corriente continua");
+  return QString::number(v) + QStringLiteral(" V");
+}
+
+QString aislamiento(const QString& codigo) {
+  if (codigo == QLatin1String("XLPE")) return QStringLiteral("polietileno reticulado (XLPE)");
+  if (codigo == QLatin1String("EPR")) return QStringLiteral("etileno-propileno (EPR)");
+  if (codigo == QLatin1String("PVC")) return QStringLiteral("policloruro de vinilo (PVC)");
+  if (codigo == QLatin1String("Z1")) return QStringLiteral("poliolefina termoplástica (Z1)");
+  return codigo;
+}
+
+QString formas(const QString& u_m) {
+  if (u_m == QLatin1String("U")) return QStringLiteral("unipolar");
+  if (u_m == QLatin1String("M")) return QStringLiteral("multipolar");
+  return QStringLiteral("unipolar y multipolar");
+}
+
+}  // namespace
+
+QString html_catalogo(const QVector<cable>& cables) {
+  QString html;
+  for (const cable& c : cables) {
+    const QString nombre = c.nombre.toHtmlEscaped();
+    QString construccion;
+    for (qsizetype i = 1; i < c.leyenda.size(); ++i) construccion += c.leyenda[i].toHtmlEscaped() + QLatin1Char(' ');
+    html += QStringLiteral(
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\" border=\"0\">"
+                "<tr><td width=\"170\" valign=\"top\"><img src=\"foto/%1\" width=\"160\" height=\"120\"></td>"
+                "<td valign=\"top\"><p style=\"font-size:12pt; color:#004080\"><b>%2</b>%3</p>"
+                "<p>%4</p></td></tr>"
+                "<tr><td colspan=\"2\">"
+                "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                "style=\"font-size:8.5pt\">"
+                "<tr><td width=\"22%\">Conductor</td><td width=\"28%\">%5</td>"
+                "<td width=\"25%\">Aislamiento</td><td width=\"25%\">%6</td></tr>"
+                "<tr><td>Tensión asignada</td><td>%7</td><td>Conductividad γ</td><td>%8 m/(Ω·mm²)</td></tr>"
+                "<tr><td>Formas</td><td>%9</td><td>Sección máxima unipolar</td><td>%10</td></tr>"
+                "<tr><td>Sección máxima multipolar, trifásica</td><td>%11</td>"
+                "<td>Sección máxima multipolar, monofásica y continua</td><td>%12</td></tr>"
+                "</table></td></tr></table><hr>")
+                .arg(c.imagen.toHtmlEscaped(), nombre,
+                     c.preferente ? QStringLiteral(" &nbsp;<span style=\"color:#d5006a\">(preferente)</span>")
+                                  : QString(),
+                     construccion,
+                     c.conductor == QLatin1String("A") ? QStringLiteral("aluminio") : QStringLiteral("cobre"),
+                     aislamiento(c.aislamiento), tension(c.tcable), QString::number(c.conductividad),
+                     formas(c.uni_tri), seccion(c.s_max_u))
+                .arg(seccion(c.smax_m_t), seccion(c.smax_m_m));
+  }
+  return html;
+}
+
+void escribir_pdf(const QString& html, const QMap<QString, QImage>& imagenes, const QString& titulo,
+                  const QString& ruta) {
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
+  {
+  QPdfWriter pdf(ruta);
+  pdf.setTitle(titulo);
+  pdf.setCreator(QStringLiteral("Kolmatra 1.0"));
+  pdf.setResolution(150);
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 16, 18, 16),
+                                QPageLayout::Millimeter));
+
+  QTextDocument documento;
+  QFont letra(QStringLiteral("DejaVu Sans"));
+  letra.setPointSizeF(9.5);
+  documento.setDefaultFont(letra);
+  documento.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
+                                                "th { background-color: #dfe6ef; }"));
+  for (auto it = imagenes.constBegin(); it != imagenes.constEnd(); ++it)
+    documento.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+  documento.setHtml(html);
+  documento.print(&pdf);
+  }
+  if (QFileInfo(ruta).size() == 0) throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
+}
+
+}  // namespace recursos

@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "app/contexto.h"
+#include "app/documentos.h"
 #include "app/inici.h"
 #include "app/ventana_principal.h"
 #include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "platform/dialogos_qt.h"
+#include "platform/shell_sistema.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
   std::error_code error;
   const std::filesystem::path directorio_p = std::filesystem::current_path(error);
   kolmatra::inici(ctx, ventana, directorio_p);
+
+  const auto shell = kolmatra::crear_shell_sistema();
+  ctx.shell = shell.get();
+  kolmatra::abridor_documentos documentos(*shell, dialogos, directorio_p);
+  ventana.fijar_abridor_documentos(
+      [&documentos](const std::string& nombre) { documentos.abrir_pdf(nombre); });
 
   // Without every table the system reads, no calculation can be trusted.
   const std::filesystem::path fichero_bd = directorio_p / "datos" / "bd_dis_cable.db";

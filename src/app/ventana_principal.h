@@ -19,7 +19,7 @@ class ventana_principal final : public QMainWindow {
 
 public:
   // Opens a document of archivos/catalogos by its file name.
-  using abridor_documentos = std::function<void(const std::string& documento)>;
+  using orden_documento = std::function<void(const std::string& documento)>;
 
   explicit ventana_principal(contexto& ctx);
   ~ventana_principal() override;
@@ -31,7 +31,7 @@ public:
 
   fondo_principal& fondo() { return *fondo_; }
   gestor_pantallas& pantallas() { return gestor_; }
-  void fijar_abridor_documentos(abridor_documentos abridor) { abrir_documento_ = std::move(abridor); }
+  void fijar_abridor_documentos(orden_documento abridor) { abrir_documento_ = std::move(abridor); }
 
   // The menu commands.
   void nuevo_bt();
@@ -49,7 +49,7 @@ private:
   contexto& ctx_;
   gestor_pantallas gestor_;
   fondo_principal* fondo_ = nullptr;
-  abridor_documentos abrir_documento_;
+  orden_documento abrir_documento_;
 };
 
 }  // namespace kolmatra

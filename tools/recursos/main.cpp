@@ -102,7 +102,9 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
                   imagen_glosario(QString::fromLatin1(nombre), 240, 180));
   }
 
-  salida.imagen(QStringLiteral("imagenes/background.jpg"), fondo_principal(800, 600));
+  // The client area of a maximised window on a 1024×768 screen, so the
+  // centred picture and the copy beneath it coincide there.
+  salida.imagen(QStringLiteral("imagenes/background.jpg"), fondo_principal(1024, 705));
   salida.imagen(QStringLiteral("imagenes/background2.png"), fondo_pasos(240, 560));
   salida.imagen(QStringLiteral("imagenes/help.ico"), icono_ayuda(32));
   // The icon stands in kolmatra/ with the logos, and in imagenes/, where a

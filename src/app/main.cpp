@@ -1,13 +1,12 @@
 #include <QApplication>
 
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
+#include "app/abrir_base_datos.h"
 #include "app/contexto.h"
 #include "app/inici.h"
 #include "app/ventana_principal.h"
-#include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "platform/dialogos_qt.h"
 
@@ -25,20 +24,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path directorio_p = std::filesystem::current_path(error);
   kolmatra::inici(ctx, ventana, directorio_p);
 
-  // Without every table the system reads, no calculation can be trusted.
-  const std::filesystem::path fichero_bd = directorio_p / "datos" / "bd_dis_cable.db";
-  if (const auto falta = kolmatra::comprobar_base_datos(fichero_bd)) {
-    dialogos.aviso(*falta, "Kolmatra");
-    return 1;
-  }
-  std::optional<kolmatra::bd_dis_cable> bd;
-  try {
-    bd.emplace(fichero_bd);
-  } catch (const kolmatra::error_usuario& e) {
-    dialogos.aviso(e.what(), "Kolmatra");
-    return 1;
-  }
-  ctx.bd = &*bd;
+  const auto bd = kolmatra::abrir_base_datos(ctx, directorio_p);
+  if (!bd) return 1;
+  ctx.bd = bd.get();
   ctx.cerrar_tablas_base = [&bd] { bd->cerrar_tablas(); };
   return app.exec();
 }

@@ -1,8 +1,8 @@
 #include "fichero_calculo.h"
 
 #include <charconv>
-#include <exception>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>

@@ -1,5 +1,8 @@
 #include "app/fichero_dialogos.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/contexto.h"
 #include "app/gestor_pantallas.h"
 #include "app/rutas.h"
@@ -15,8 +18,13 @@ dialogos::filtro_fichero filtro_calculo() {
   return {"Ficheros de cálculo (*.qtz)", {std::string(extension_calculo)}};
 }
 
+// When start-up could not make `ficheros` (it told the user), the dialogs
+// start in the program folder.
 std::string carpeta_ficheros(const contexto& ctx) {
-  return texto_utf8(ctx.estado.directorio_p / "ficheros");
+  const std::filesystem::path ficheros = ctx.estado.directorio_p / "ficheros";
+  std::error_code error;
+  return texto_utf8(std::filesystem::is_directory(ficheros, error) ? ficheros
+                                                                   : ctx.estado.directorio_p);
 }
 
 }  // namespace

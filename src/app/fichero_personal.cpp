@@ -1,5 +1,6 @@
 #include "app/fichero_personal.h"
 
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -42,11 +43,19 @@ datos_personal leer_personal(std::string_view bytes) {
 }
 
 datos_personal leer_fichero_personal(const std::filesystem::path& ruta) {
+  // A folder in the file's place would open and then throw on reading.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ruta, error)) return {};
   std::ifstream entrada(ruta, std::ios::binary);
   if (!entrada) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  if (entrada.bad()) return {};
-  return leer_personal(bytes);
+  try {
+    const std::string bytes((std::istreambuf_iterator<char>(entrada)),
+                            std::istreambuf_iterator<char>());
+    if (entrada.bad()) return {};
+    return leer_personal(bytes);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::string bytes_personal(const datos_personal& datos) {
@@ -69,8 +78,10 @@ void escribir_fichero_personal(const std::filesystem::path& ruta, const datos_pe
     if (salida) salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
     salida.flush();
     if (!salida) {
+      // Only a temporary this call made is removed.
+      const bool hecho = salida.is_open();
       salida.close();
-      std::filesystem::remove(temporal, error);
+      if (hecho) std::filesystem::remove(temporal, error);
       throw error_usuario(fallo);
     }
   }

@@ -21,7 +21,7 @@ std::filesystem::path ruta_personal(const std::filesystem::path& directorio_p);
 // whole text is the title.
 datos_personal leer_personal(std::string_view bytes);
 
-// Empty texts when the file is missing or unreadable.
+// Empty texts when the file is missing, unreadable or not a file.
 datos_personal leer_fichero_personal(const std::filesystem::path& ruta);
 
 // The bytes to write: both texts without leading and trailing blanks,

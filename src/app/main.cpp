@@ -1,14 +1,13 @@
 #include <QApplication>
 
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
+#include "app/abrir_base_datos.h"
 #include "app/contexto.h"
 #include "app/documentos.h"
 #include "app/inici.h"
 #include "app/ventana_principal.h"
-#include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "platform/dialogos_qt.h"
 #include "platform/shell_sistema.h"
@@ -33,20 +32,9 @@ int main(int argc, char** argv) {
   ventana.fijar_abridor_documentos(
       [&documentos](const std::string& nombre) { documentos.abrir_pdf(nombre); });
 
-  // Without every table the system reads, no calculation can be trusted.
-  const std::filesystem::path fichero_bd = directorio_p / "datos" / "bd_dis_cable.db";
-  if (const auto falta = kolmatra::comprobar_base_datos(fichero_bd)) {
-    dialogos.aviso(*falta, "Kolmatra");
-    return 1;
-  }
-  std::optional<kolmatra::bd_dis_cable> bd;
-  try {
-    bd.emplace(fichero_bd);
-  } catch (const kolmatra::error_usuario& e) {
-    dialogos.aviso(e.what(), "Kolmatra");
-    return 1;
-  }
-  ctx.bd = &*bd;
+  const auto bd = kolmatra::abrir_base_datos(ctx, directorio_p);
+  if (!bd) return 1;
+  ctx.bd = bd.get();
   ctx.cerrar_tablas_base = [&bd] { bd->cerrar_tablas(); };
   return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -133,9 +134,11 @@ void escribir_fichero_calculo(const std::filesystem::path& ruta, const calculo_b
     if (salida) salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
     salida.flush();
     if (!salida) {
+      // Only a temporary this call made is removed.
+      const bool hecho = salida.is_open();
       salida.close();
       std::error_code ignorado;
-      std::filesystem::remove(temporal, ignorado);
+      if (hecho) std::filesystem::remove(temporal, ignorado);
       throw error_usuario("No se ha podido escribir el fichero " + nombre_ruta(ruta) +
                           ". El cálculo no se ha guardado.");
     }
@@ -151,12 +154,24 @@ void escribir_fichero_calculo(const std::filesystem::path& ruta, const calculo_b
 }
 
 std::optional<calculo_bt> leer_fichero_calculo(const std::filesystem::path& ruta) {
+  const std::string fallo = "No se ha podido leer el fichero " + nombre_ruta(ruta) + ".";
+  std::error_code error;
+  const auto estado = std::filesystem::status(ruta, error);
+  // A folder would open and then fail to read with an exception; a pipe or
+  // a device could block for ever.
+  if (std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado))
+    throw error_usuario("No se ha podido leer «" + nombre_ruta(ruta) + "»: no es un fichero.");
   std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada)
-    throw error_usuario("No se ha podido leer el fichero " + nombre_ruta(ruta) + ".");
-  const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  if (entrada.bad())
-    throw error_usuario("No se ha podido leer el fichero " + nombre_ruta(ruta) + ".");
+  if (!entrada) throw error_usuario(fallo);
+  // Only the first line counts, so a huge file reads as fast as a good one.
+  std::string bytes(ancho_linea_calculo + 2, '\0');
+  try {
+    entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  } catch (const std::exception&) {
+    throw error_usuario(fallo);
+  }
+  if (entrada.bad()) throw error_usuario(fallo);
+  bytes.resize(static_cast<std::size_t>(entrada.gcount()));
   return leer_calculo(bytes);
 }
 

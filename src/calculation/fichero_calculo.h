@@ -28,7 +28,8 @@ std::optional<calculo_bt> leer_calculo(std::string_view bytes);
 // error_usuario on failure.
 void escribir_fichero_calculo(const std::filesystem::path& ruta, const calculo_bt& registro);
 
-// Reads a file; an unreadable file throws error_usuario.
+// Reads the head of a file (the first line is all that counts); a file that
+// cannot be read, or a folder, throws error_usuario.
 std::optional<calculo_bt> leer_fichero_calculo(const std::filesystem::path& ruta);
 
 }  // namespace kolmatra

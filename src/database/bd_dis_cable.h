@@ -197,8 +197,8 @@ private:
 
 // Start-up check: nullopt when the file opens as SQLite and holds every table
 // and field the system reads (esquema_bd.h); otherwise a Spanish message for
-// a message box: file absent, empty, not a database or damaged, or every
-// table and field that is lacking, by name.
+// a message box: file absent, empty, cut short, not a database or damaged
+// (every page is checked), or every table and field that is lacking, by name.
 std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fichero);
 
 }  // namespace kolmatra

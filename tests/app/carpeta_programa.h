@@ -29,6 +29,19 @@ inline void escribir_bytes(const std::filesystem::path& ruta, const std::string&
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Whether a folder without write permission refuses a new file here: not
+// for root, nor for folders on Windows. Tests of permissions skip otherwise.
+inline bool permisos_cuentan(const std::filesystem::path& carpeta) {
+  namespace fs = std::filesystem;
+  const fs::path sonda = carpeta / "sonda_permisos";
+  fs::create_directories(sonda);
+  fs::permissions(sonda, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool creado = static_cast<bool>(std::ofstream(sonda / "x"));
+  fs::permissions(sonda, fs::perms::owner_all);
+  fs::remove_all(sonda);
+  return !creado;
+}
+
 // A fresh program folder in a temporary directory, with the context, the
 // scripted dialogs and the main window after start-up.
 class carpeta_programa : public ::testing::Test {

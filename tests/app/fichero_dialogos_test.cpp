@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "app/fichero_dialogos.h"
@@ -185,6 +188,99 @@ TEST_F(fichero_dialogos_test, salvar_un_valor_que_no_cabe_avisa_y_no_escribe) {
   EXPECT_NE(guion.preguntas[1].titulo.find("longitud_linea"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(ruta));
   EXPECT_TRUE(std::filesystem::is_empty(ficheros()));
+}
+
+TEST_F(fichero_dialogos_test, abrir_lo_que_no_se_puede_leer_avisa_sin_colgarse) {
+  std::filesystem::create_directories(ficheros() / "carpeta.qtz");
+  // 10 MB of noise after the "B", with no line end to stop at.
+  std::string basura(10 << 20, 'x');
+  std::uint32_t semilla = 12345;
+  for (std::size_t i = 1; i < basura.size(); ++i) {
+    semilla = semilla * 1664525u + 1013904223u;
+    const char c = static_cast<char>(semilla >> 24);
+    if (c != '\r' && c != '\n') basura[i] = c;
+  }
+  basura[0] = 'B';
+  escribir_bytes(ficheros() / "basura.qtz", basura);
+
+  struct caso {
+    const char* nombre;
+    const char* mensaje;
+  };
+  for (const caso& c : {caso{"carpeta.qtz", "no es un fichero"}, caso{"basura.qtz", "está dañado"}}) {
+    SCOPED_TRACE(c.nombre);
+    guion.preguntas.clear();
+    elegir(ficheros() / c.nombre);
+    const auto inicio = std::chrono::steady_clock::now();
+    abrir_fic(ctx);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    ASSERT_EQ(guion.preguntas.size(), 2u);
+    EXPECT_EQ(guion.preguntas[1].clase, dialogos_guion::tipo::aviso);
+    EXPECT_NE(guion.preguntas[1].titulo.find(c.mensaje), std::string::npos)
+        << guion.preguntas[1].titulo;
+    EXPECT_FALSE(ctx.calculo.abierto());
+    EXPECT_FALSE(ctx.estado.existente);
+    EXPECT_TRUE(ctx.pantallas->abiertas().empty());
+  }
+}
+
+std::set<std::string> nombres_en(const std::filesystem::path& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta))
+    nombres.insert(texto_utf8(e.path().filename()));
+  return nombres;
+}
+
+TEST_F(fichero_dialogos_test, salvar_donde_no_se_puede_avisa_y_conserva_lo_que_habia) {
+  ctx.calculo.crear_desde(ejemplo("E"));
+  escribir_bytes(ficheros() / "viejo.qtz", "viejo");
+  // The writer's temporary cannot be made beside it.
+  std::filesystem::create_directories(ficheros() / "viejo.qtz.tmp~");
+  std::filesystem::create_directories(ficheros() / "carpeta.qtz");
+  escribir_bytes(ficheros() / "fichero", "x");
+  const std::set<std::string> antes = nombres_en(ficheros());
+
+  for (const std::filesystem::path& ruta :
+       {ficheros() / "no_hay" / "Calculo.qtz", ficheros() / "fichero" / "Calculo.qtz",
+        ficheros() / "carpeta.qtz", ficheros() / "viejo.qtz"}) {
+    SCOPED_TRACE(texto_utf8(ruta));
+    guion.preguntas.clear();
+    elegir(ruta);
+    salvar_calculo(ctx);
+    ASSERT_EQ(guion.preguntas.size(), 2u);
+    EXPECT_EQ(guion.preguntas[1].clase, dialogos_guion::tipo::aviso);
+    EXPECT_NE(guion.preguntas[1].titulo.find("El cálculo no se ha guardado"), std::string::npos)
+        << guion.preguntas[1].titulo;
+  }
+  EXPECT_EQ(nombres_en(ficheros()), antes);
+  EXPECT_EQ(leer_bytes(ficheros() / "viejo.qtz"), "viejo");
+  EXPECT_EQ(leer_bytes(ficheros() / "fichero"), "x");
+  EXPECT_TRUE(std::filesystem::is_directory(ficheros() / "carpeta.qtz"));
+  EXPECT_TRUE(ctx.calculo.abierto());
+}
+
+TEST_F(fichero_dialogos_test, sin_permisos_avisa_y_conserva_lo_que_habia) {
+  namespace fs = std::filesystem;
+  if (!permisos_cuentan(raiz)) GTEST_SKIP() << "los permisos no se aplican a este usuario";
+  escribir_bytes(ficheros() / "ilegible.qtz", linea_calculo(ejemplo("E")));
+  fs::permissions(ficheros() / "ilegible.qtz", fs::perms::none);
+  elegir(ficheros() / "ilegible.qtz");
+  abrir_fic(ctx);
+  fs::permissions(ficheros() / "ilegible.qtz", fs::perms::owner_all);
+  ASSERT_EQ(guion.preguntas.size(), 2u);
+  EXPECT_NE(guion.preguntas[1].titulo.find("No se ha podido leer"), std::string::npos);
+  EXPECT_FALSE(ctx.calculo.abierto());
+
+  guion.preguntas.clear();
+  ctx.calculo.crear_desde(ejemplo("A"));
+  escribir_bytes(ficheros() / "viejo.qtz", "viejo");
+  fs::permissions(ficheros(), fs::perms::owner_read | fs::perms::owner_exec);
+  elegir(ficheros() / "viejo.qtz");
+  salvar_calculo(ctx);
+  fs::permissions(ficheros(), fs::perms::owner_all);
+  ASSERT_EQ(guion.preguntas.size(), 2u);
+  EXPECT_NE(guion.preguntas[1].titulo.find("El cálculo no se ha guardado"), std::string::npos);
+  EXPECT_EQ(leer_bytes(ficheros() / "viejo.qtz"), "viejo");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fichero_dialogos.h"
 #include "app/fondo_principal.h"
 #include "app/gestor_pantallas.h"
 #include "carpeta_programa.h"
@@ -30,6 +31,37 @@ TEST_F(inici_test, crea_ficheros_cuando_falta_y_respeta_el_existente) {
   arrancar();
   EXPECT_EQ(leer_bytes(raiz / "ficheros" / "viejo.qtz"), "B contenido");
   EXPECT_TRUE(guion.preguntas.empty());
+}
+
+TEST_F(inici_test, un_fichero_en_lugar_de_ficheros_avisa_y_los_dialogos_usan_la_carpeta_del_programa) {
+  escribir_bytes(raiz / "ficheros", "no es una carpeta");
+  arrancar();
+  ASSERT_EQ(guion.preguntas.size(), 1u);
+  EXPECT_EQ(guion.preguntas[0].clase, dialogos_guion::tipo::aviso);
+  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"),
+            std::string::npos);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(leer_bytes(raiz / "ficheros"), "no es una carpeta");
+
+  guion.ficheros = {std::nullopt, std::nullopt};
+  abrir_fic(ctx);
+  ctx.calculo.crear_nuevo();
+  salvar_calculo(ctx);
+  ASSERT_EQ(guion.preguntas.size(), 3u);
+  EXPECT_EQ(guion.preguntas[1].carpeta, texto_utf8(raiz));
+  EXPECT_EQ(guion.preguntas[2].carpeta, texto_utf8(raiz));
+}
+
+TEST_F(inici_test, carpeta_del_programa_sin_permiso_de_escritura_avisa_y_sigue) {
+  namespace fs = std::filesystem;
+  if (!permisos_cuentan(raiz)) GTEST_SKIP() << "los permisos no se aplican a este usuario";
+  fs::permissions(raiz, fs::perms::owner_read | fs::perms::owner_exec);
+  arrancar();
+  fs::permissions(raiz, fs::perms::owner_all);
+  ASSERT_EQ(guion.preguntas.size(), 1u);
+  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"),
+            std::string::npos);
+  EXPECT_TRUE(ventana->isVisible());
 }
 
 TEST_F(inici_test, estado_inicial_y_ajustes) {
@@ -92,6 +124,26 @@ TEST_F(inici_test, sin_imagenes_no_dibuja_nada_ni_falla) {
   EXPECT_TRUE(ventana->fondo().imagen().isNull());
   EXPECT_TRUE(ventana->windowIcon().isNull());
   EXPECT_FALSE(ventana->grab().isNull());
+}
+
+TEST_F(inici_test, imagenes_danadas_o_carpetas_en_su_lugar_dejan_el_fondo_vacio) {
+  const std::filesystem::path fondo = raiz / "imagenes" / "background.jpg";
+  const std::filesystem::path icono = raiz / "kolmatra" / "kolmatra.ico";
+  escribir_bytes(fondo, "no es un jpg");
+  escribir_bytes(icono, std::string(100, '\xff'));
+  arrancar();
+  EXPECT_TRUE(ventana->fondo().imagen().isNull());
+  EXPECT_FALSE(ventana->grab().isNull());
+
+  ventana.reset();
+  std::filesystem::remove(fondo);
+  std::filesystem::remove(icono);
+  std::filesystem::create_directories(fondo);
+  std::filesystem::create_directories(icono);
+  arrancar();
+  EXPECT_TRUE(ventana->fondo().imagen().isNull());
+  EXPECT_FALSE(ventana->grab().isNull());
+  EXPECT_TRUE(guion.preguntas.empty());
 }
 
 TEST_F(inici_test, carga_el_fondo_y_el_icono) {

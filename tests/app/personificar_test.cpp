@@ -127,5 +127,23 @@ TEST_F(personificar_test, fallo_al_escribir_avisa_y_sigue_abierta) {
   EXPECT_EQ(titulo()->text(), QStringLiteral("Nuevo"));
 }
 
+// A folder where personal.txt should be: empty boxes, and "Aceptar" says it
+// could not save.
+TEST_F(personificar_test, una_carpeta_en_lugar_de_personal_txt) {
+  std::filesystem::create_directories(personal());
+  ASSERT_NE(abrir(), nullptr);
+  EXPECT_TRUE(logo()->text().isEmpty());
+  EXPECT_TRUE(titulo()->text().isEmpty());
+  titulo()->setText(QStringLiteral("Nuevo"));
+  QTest::mouseClick(boton("aceptar"), Qt::LeftButton);
+  ASSERT_EQ(guion.preguntas.size(), 1u);
+  EXPECT_EQ(guion.preguntas[0].clase, dialogos_guion::tipo::aviso);
+  EXPECT_TRUE(pantalla && pantalla->isVisible());
+  EXPECT_TRUE(std::filesystem::is_directory(personal()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(raiz / "archivos"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 }  // namespace
 }  // namespace kolmatra::pruebas

@@ -184,5 +184,28 @@ TEST_F(fichero_en_disco, un_fallo_al_guardar_deja_el_fichero_anterior) {
   EXPECT_THROW(leer_fichero_calculo(carpeta_ / "no_hay.qtz"), error_usuario);
 }
 
+TEST_F(fichero_en_disco, leer_una_carpeta_o_un_fichero_enorme) {
+  // A folder opens as a stream and then throws on reading; it must come out
+  // as a message.
+  fs::create_directories(carpeta_ / "carpeta.qtz");
+  try {
+    leer_fichero_calculo(carpeta_ / "carpeta.qtz");
+    ADD_FAILURE() << "no se rechazó";
+  } catch (const error_usuario& e) {
+    EXPECT_NE(std::string(e.what()).find("no es un fichero"), std::string::npos) << e.what();
+  }
+  // Only the head is read: 10 MB after the line change nothing.
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_numero(campo::inst1, 5);
+  const fs::path grande = carpeta_ / "grande.qtz";
+  {
+    std::ofstream f(grande, std::ios::binary);
+    f << linea_calculo(r) << std::string(10 << 20, 'B');
+  }
+  const auto leido = leer_fichero_calculo(grande);
+  ASSERT_TRUE(leido.has_value());
+  EXPECT_EQ(*leido, r);
+}
+
 }  // namespace
 }  // namespace kolmatra

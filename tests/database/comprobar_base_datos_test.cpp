@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "calculation/error_usuario.h"
@@ -52,6 +54,38 @@ TEST(ComprobarBaseDatos, FicheroQueNoEsSqlite) {
     EXPECT_NE(contiene(m).find("no es una base de datos válida"), std::string::npos) << contiene(m);
     EXPECT_THROW(bd_dis_cable(carpeta / "texto.db"), error_usuario);
   }
+}
+
+std::string leer(const std::filesystem::path& fichero) {
+  std::ifstream entrada(fichero, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+}
+
+// SQLite opens a file cut inside its last page and reads the missing tail as
+// zeros: the last rows of a table change without a word.
+TEST(ComprobarBaseDatos, LaBaseCortadaSeRechaza) {
+  const auto carpeta = carpeta_prueba();
+  const std::string entera = leer(KOLMATRA_BD);
+  ASSERT_GT(entera.size(), 8192u);
+  for (const std::size_t n : {std::size_t{10}, std::size_t{99}, std::size_t{100}, std::size_t{4096},
+                              entera.size() / 2, entera.size() - 4096, entera.size() - 20,
+                              entera.size() - 1}) {
+    escribir(carpeta / "cortada.db", entera.substr(0, n));
+    const auto m = contiene(comprobar_base_datos(carpeta / "cortada.db"));
+    EXPECT_NE(m.find("está dañada: el fichero está cortado"), std::string::npos) << n << ": " << m;
+  }
+}
+
+// A page in the middle overwritten: every page is read at start-up, so the
+// damage shows before any lookup meets it.
+TEST(ComprobarBaseDatos, UnaPaginaDanadaSeRechaza) {
+  const auto carpeta = carpeta_prueba();
+  std::string bytes = leer(KOLMATRA_BD);
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  bytes.replace(bytes.size() - 4096 + 8, 200, std::string(200, '\xff'));
+  escribir(carpeta / "danada.db", bytes);
+  const auto m = contiene(comprobar_base_datos(carpeta / "danada.db"));
+  EXPECT_NE(m.find("no es una base de datos válida o está dañada"), std::string::npos) << m;
 }
 
 TEST(ComprobarBaseDatos, NombraLasTablasYCamposQueFaltan) {

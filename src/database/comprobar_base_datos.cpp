@@ -1,0 +1,91 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+#include <vector>
+
+#include "calculation/error_usuario.h"
+#include "database/bd_dis_cable.h"
+#include "database/esquema_bd.h"
+#include "database/sqlite_util.h"
+
+namespace kolmatra {
+
+namespace {
+
+// SQLite names are case-insensitive (ASCII).
+bool mismo_nombre(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string sobre(const std::filesystem::path& fichero) {
+  return "La base de datos de cables " + sqlite::entre_comillas(fichero);
+}
+
+}  // namespace
+
+std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fichero) {
+  std::error_code ec;
+  const auto estado = std::filesystem::status(fichero, ec);
+  if (ec || !std::filesystem::exists(estado))
+    return "No se encuentra la base de datos de cables " + sqlite::entre_comillas(fichero) + ".";
+  if (!std::filesystem::is_regular_file(estado)) return sobre(fichero) + " no es un fichero.";
+  // SQLite would take an empty file for an empty database.
+  const auto tamano = std::filesystem::file_size(fichero, ec);
+  if (ec) return sobre(fichero) + " no se puede leer.";
+  if (tamano == 0) return sobre(fichero) + " está vacía.";
+
+  sqlite::conexion bd;
+  if (bd.abrir_lectura(fichero) != SQLITE_OK)
+    return sobre(fichero) + " no se puede abrir: " + bd.errmsg() + ".";
+
+  std::vector<std::string> faltan;
+  try {
+    // The first read also tells a file that is not SQLite at all.
+    sqlite::sentencia campos(bd.get(), "SELECT name FROM pragma_table_info(?1)");
+    for (const tabla_esquema& tabla : esquema_bd()) {
+      sqlite3_reset(campos.get());
+      sqlite3_bind_text(campos.get(), 1, tabla.nombre.data(), static_cast<int>(tabla.nombre.size()),
+                        SQLITE_TRANSIENT);
+      std::vector<std::string> hay;
+      int rc;
+      while ((rc = sqlite3_step(campos.get())) == SQLITE_ROW) {
+        const auto* texto = sqlite3_column_text(campos.get(), 0);
+        hay.emplace_back(texto ? reinterpret_cast<const char*>(texto) : "");
+      }
+      if (rc != SQLITE_DONE) {
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+          return sobre(fichero) + " no es una base de datos válida o está dañada.";
+        return sobre(fichero) + " no se puede leer: " + bd.errmsg() + ".";
+      }
+      if (hay.empty()) {
+        faltan.push_back("la tabla «" + std::string(tabla.nombre) + "»");
+        continue;
+      }
+      for (const campo_esquema& campo : tabla.campos) {
+        const bool esta = std::any_of(hay.begin(), hay.end(), [&](const std::string& h) {
+          return mismo_nombre(h, campo.nombre);
+        });
+        if (!esta)
+          faltan.push_back("el campo «" + std::string(campo.nombre) + "» de la tabla «" +
+                           std::string(tabla.nombre) + "»");
+      }
+    }
+  } catch (const error_usuario&) {
+    return sobre(fichero) + " no es una base de datos válida o está dañada.";
+  }
+  if (faltan.empty()) return std::nullopt;
+  std::string mensaje = sobre(fichero) + " está incompleta. Falta";
+  if (faltan.size() > 1) mensaje += "n";
+  for (std::size_t i = 0; i < faltan.size(); ++i) {
+    mensaje += i == 0 ? " " : (i + 1 == faltan.size() ? " y " : ", ");
+    mensaje += faltan[i];
+  }
+  return mensaje + ".";
+}
+
+}  // namespace kolmatra

@@ -1,0 +1,180 @@
+#include "sizing/calcular.h"
+
+#include <cmath>
+
+#include "calculation/decimal.h"
+#include "calculation/error_usuario.h"
+#include "sizing/criterios.h"
+#include "sizing/motor.h"
+
+namespace kolmatra {
+
+namespace {
+
+void comprobar_tipo(const calculo_bt& r, variante_motor variante) {
+  const bool enterrado = r.empieza_por(campo::tipo_inst, "E");
+  const bool aereo = r.empieza_por(campo::tipo_inst, "A");
+  if (variante == variante_motor::enterrado && enterrado) return;
+  if (variante == variante_motor::aereo && aereo) return;
+  if (variante == variante_motor::enterrado && aereo)
+    throw calculo_detenido("Error esta en instalaciones enterradas");
+  if (variante == variante_motor::aereo && enterrado)
+    throw calculo_detenido("Error esta en instalaciones aereas");
+  throw calculo_detenido(
+      "El cálculo no indica si la instalación es enterrada o al aire: vuelva a elegir el sistema "
+      "de instalación.");
+}
+
+double area(const calculo_bt& r, campo seccion, campo conductores) {
+  // Sections hold one decimal; the rounding keeps equal totals equal.
+  return redondear(r.numero(seccion) * r.entero(conductores), 4);
+}
+
+void elegir_final(calculo_bt& r) {
+  const double a = area(r, campo::seccion, campo::n_circuint);
+  const double b = area(r, campo::secc_ct, campo::n_circuct);
+  const double c = area(r, campo::secc_ctc, campo::n_circucc);
+  campo seccion = campo::seccion;
+  campo conductores = campo::n_circuint;
+  if (b > a && b >= c) {
+    seccion = campo::secc_ct;
+    conductores = campo::n_circuct;
+  } else if (c > a && c > b) {
+    seccion = campo::secc_ctc;
+    conductores = campo::n_circucc;
+  }
+  r.fijar_numero(campo::seccion_final, r.numero(seccion));
+  r.fijar_numero(campo::n_circu_f, r.numero(conductores));
+}
+
+double minimo_rbt(const calculo_bt& r, const bd_dis_cable& bd, variante_motor variante) {
+  const bool cobre = r.empieza_por(campo::conduc, "C");
+  const auto fila = bd.instalacion(r.entero(campo::inst1));
+  double minimo = fila ? (cobre ? fila->secc_min_cu : fila->secc_min_al) : 0.0;
+  if (minimo == 0.0) {
+    if (!cobre)
+      minimo = 16.0;
+    else if (variante == variante_motor::enterrado)
+      minimo = 6.0;
+  }
+  return minimo;
+}
+
+std::string texto_entero(const calculo_bt& r, campo c) { return std::to_string(r.entero(c)); }
+
+}  // namespace
+
+variante_motor variante_de(const calculo_bt& r) {
+  return r.empieza_por(campo::tipo_inst, "E") ? variante_motor::enterrado : variante_motor::aereo;
+}
+
+void copiar_factores_cdt(calculo_bt& r, variante_motor variante) {
+  r.fijar_numero(campo::fact_agrupa_cdt, r.numero(campo::fact_agrupa));
+  if (variante == variante_motor::aereo)
+    r.fijar_numero(campo::fact_bandejas_cdt, r.numero(campo::fact_bandejas));
+}
+
+void borrar_resultados(calculo_bt& r) {
+  for (campo c : {campo::seccion, campo::n_circuint, campo::intmax, campo::secc_ctc,
+                  campo::n_circucc, campo::secc_ct, campo::n_circuct, campo::seccion_final,
+                  campo::n_circu_f, campo::intmax_cdt, campo::secc_cdt_temp})
+    r.fijar_numero(c, 0.0);
+}
+
+std::string texto_seccion(double seccion) {
+  const double s = redondear(seccion, 1);
+  return formatear_decimal(s, s == std::floor(s) ? 0 : 1) + " mm\u00B2";
+}
+
+double factor_agrupacion_final(const calculo_bt& r, variante_motor variante) {
+  if (variante == variante_motor::aereo && r.empieza_por(campo::band, "S")) {
+    double f = 1.0;
+    for (campo c : {campo::fact_bandejas, campo::fact_capas})
+      if (r.numero(c) != 0.0) f *= r.numero(c);
+    return f;
+  }
+  return r.numero(campo::fact_agrupa);
+}
+
+resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensajes& receptor,
+                           variante_motor variante, estado_motor& estado) {
+  resultado_calculo resultado;
+  textos_resultado& t = resultado.textos;
+  t.mostrar_circuitos_vivienda = r.entero(campo::inst1) == 8;
+  estado.error_ct = false;
+  const calculo_bt antes = r;
+
+  try {
+    comprobar_tipo(r, variante);
+    contexto_motor cm{r, bd, receptor, variante, estado, {}, {}, {}};
+
+    const int n_circu = r.entero(campo::n_circu);
+    r.fijar_numero(campo::inten_calc, n_circu > 1 ? r.numero(campo::intensidad) / n_circu : 0.0);
+    r.fijar_numero(campo::n_circuint, n_circu);
+    calcular_seccion_intensidad_bt(cm);
+
+    if (r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0) {
+      calcular_seccion_corto_bt(cm);
+    } else {
+      r.fijar_numero(campo::secc_ctc, 0.0);
+      if (variante == variante_motor::aereo) r.fijar_numero(campo::n_circucc, 0.0);
+    }
+
+    bool caida_calculada = false;
+    if (r.numero(campo::longitud_linea) != 0.0 && r.numero(campo::caida_tension) != 0.0) {
+      calculo_caida_de_tension(cm);
+      if (!estado.error_ct) {
+        calculo_cdt_temperatura(cm);
+        caida_calculada = true;
+      }
+    }
+    if (!caida_calculada) {
+      r.fijar_numero(campo::secc_ct, 0.0);
+      r.fijar_numero(campo::n_circuct, 0.0);
+    }
+
+    elegir_final(r);
+    if (!estado.error_ct) {
+      const double minimo = minimo_rbt(r, bd, variante);
+      if (minimo != 0.0 && r.numero(campo::seccion_final) < minimo) {
+        r.fijar_numero(campo::seccion_final, minimo);
+        t.mostrar_rbt = true;
+      }
+    }
+
+    t.secc_int = texto_seccion(r.numero(campo::seccion));
+    t.ncircu_int = texto_entero(r, campo::n_circuint);
+    if (r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0) {
+      t.secc_ccto = texto_seccion(r.numero(campo::secc_ctc));
+      t.ncircu_ccto = texto_entero(r, campo::n_circucc);
+    }
+    if (caida_calculada) {
+      t.secc_ct = texto_seccion(r.numero(campo::secc_ct));
+      t.ncircu_ct = texto_entero(r, campo::n_circuct);
+    }
+    t.secc_final = texto_seccion(r.numero(campo::seccion_final));
+    t.ncircu_final = texto_entero(r, campo::n_circu_f);
+    t.mostrar_int_max = true;
+    t.int_max =
+        formatear_decimal(r.numero(campo::intmax) * r.entero(campo::n_circuint), 2) + " A";
+    const double agrupa = factor_agrupacion_final(r, variante);
+    t.fact_agrupa_int = formatear_decimal(agrupa, 2);
+    t.fact_agrupa_negrita = agrupa != 1.0;
+    resultado.desenlace = desenlace_calculo::resultados;
+    return resultado;
+  } catch (const calculo_detenido& e) {
+    receptor.mensaje(e.what());
+  } catch (const error_usuario& e) {
+    receptor.mensaje(e.what());
+  }
+
+  r = antes;
+  borrar_resultados(r);
+  const bool vivienda = t.mostrar_circuitos_vivienda;
+  t = textos_resultado{};
+  t.mostrar_circuitos_vivienda = vivienda;
+  resultado.desenlace = desenlace_calculo::detenido;
+  return resultado;
+}
+
+}  // namespace kolmatra

@@ -1,0 +1,92 @@
+#include <cmath>
+#include <string>
+
+#include "calculation/decimal.h"
+#include "sizing/caida_tension.h"
+#include "sizing/criterios.h"
+#include "sizing/escala_secciones.h"
+#include "sizing/factores.h"
+#include "sizing/formulas.h"
+
+namespace kolmatra {
+
+namespace {
+
+std::string texto_mm2(double s) {
+  const bool entera = s == std::floor(s);
+  return formatear_decimal(s, entera ? 0 : 1) + " mm\u00B2";
+}
+
+}  // namespace
+
+void calculo_cdt_temperatura(contexto_motor& cm) {
+  calculo_bt& r = cm.registro;
+  const double maxima = cm.seccion_maxima();
+  const std::vector<double> disponibles = cm.bd.secciones_disponibles();
+
+  r.fijar_numero(campo::n_circu_cdt_temp, r.numero(campo::n_circuint));
+  const double i = corriente_caida(r);
+  const double cosenofi = cosenofi_calculo(r);
+  const bool trifasica = r.entero(campo::tipo_cor) == 1;
+  const bool aluminio = r.empieza_por(campo::conduc, "A");
+  const double tmax = temperatura_maxima(cm.cable.aislamiento);
+  const double t0 =
+      r.numero(cm.variante == variante_motor::enterrado ? campo::temp_suelo : campo::temp_amb);
+  const double l = r.numero(campo::longitud_linea);
+  const double x = r.numero(campo::reactancia);
+  const double permitida = r.numero(campo::caida_tension);
+
+  double s = r.numero(campo::seccion);
+  double imax = r.numero(campo::intmax) * r.entero(campo::n_circuint);
+  for (int pasada = 1;; ++pasada) {
+    const int n = r.entero(campo::n_circu_cdt_temp);
+    if (pasada > 1) {
+      const double tabulada = cm.bd.calcular_imax(cm.clave, s);
+      if (tabulada <= 0.0)
+        throw calculo_detenido(
+            "La comprobación de la caida de tensión a la temperatura del conductor llega a " +
+            texto_mm2(s) +
+            ", sección sin intensidad admisible en la tabla del cable elegido: no se puede "
+            "completar el cálculo.");
+      imax = factores_cdt(r, cm.bd, cm.variante, cm.estado, tabulada) * n;
+    }
+    if (!(imax > 0.0))
+      throw calculo_detenido(
+          "La intensidad admisible de la solución por intensidad es 0: no se puede comprobar la "
+          "caida de tensión a la temperatura del conductor.");
+    const double gamma = 1.0 / formula_ro(formula_temperatura(t0, tmax, i, imax), aluminio);
+    const double caida = trifasica ? formula_ct_trifasica(l, i, cosenofi, gamma, s, x, n)
+                                   : formula_ct_monofasica(l, i, cosenofi, gamma, s, x, n);
+
+    if (caida <= permitida) {
+      if (pasada == 1) {
+        const double tabulada = cm.bd.calcular_imax(cm.clave, r.numero(campo::secc_ct));
+        r.fijar_numero(campo::intmax_cdt,
+                       factores_cdt(r, cm.bd, cm.variante, cm.estado, tabulada) *
+                           r.entero(campo::n_circuct));
+      } else {
+        r.fijar_numero(campo::secc_ct, normalizar_seccion(s));
+        r.fijar_numero(campo::secc_cdt_temp, normalizar_seccion(s));
+        r.fijar_numero(campo::n_circuct, n);
+        r.fijar_numero(campo::intmax_cdt, imax);
+      }
+      return;
+    }
+
+    const auto paso = siguiente_seccion(s, n, maxima, disponibles);
+    if (!paso)
+      throw calculo_detenido(
+          "La comprobación de la caida de tensión a la temperatura del conductor no encuentra "
+          "una sección disponible mayor que " +
+          texto_mm2(s) + " para el cable elegido: no se puede completar el cálculo.");
+    if (paso->conductores > max_conductores_fase)
+      throw calculo_detenido(
+          "Ni con 20 conductores en paralelo por fase se cumple la caida de tensión permitida a "
+          "la temperatura del conductor. Revise la longitud de la línea y la caida de tensión "
+          "permitida, o elija otro cable.");
+    if (paso->conductores != n) r.fijar_numero(campo::n_circu_cdt_temp, paso->conductores);
+    s = paso->seccion;
+  }
+}
+
+}  // namespace kolmatra

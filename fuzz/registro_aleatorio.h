@@ -6,7 +6,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -49,7 +51,19 @@ inline std::string texto_aleatorio(FuzzedDataProvider& datos, const definicion_c
   return datos.ConsumeRandomLengthString(static_cast<std::size_t>(d.ancho) * 2 + 2);
 }
 
-inline calculo_bt registro_aleatorio(FuzzedDataProvider& datos, const dominios& doms = {}) {
+// The value brought within what the field's file column can hold: what a
+// damaged file can bring (the largest of its width, a sign, zero).
+inline double ajustar_a_columna(double v, const definicion_campo& d) {
+  if (!std::isfinite(v)) return v != v ? 0.0 : (v > 0 ? 1e300 : -1e300);
+  const int enteros = d.ancho - (d.decimales > 0 ? d.decimales + 1 : 0);
+  const double maximo = std::pow(10.0, enteros) - 1.0;
+  const double minimo = -(std::pow(10.0, enteros - 1) - 1.0);
+  return std::clamp(v, minimo, maximo);
+}
+
+// como_fichero: numbers are kept to what their file column can hold.
+inline calculo_bt registro_aleatorio(FuzzedDataProvider& datos, const dominios& doms = {},
+                                     bool como_fichero = false) {
   calculo_bt r;
   for (std::size_t i = 0; i < numero_campos; ++i) {
     const auto c = static_cast<campo>(i);
@@ -58,7 +72,11 @@ inline calculo_bt registro_aleatorio(FuzzedDataProvider& datos, const dominios& 
     const dominio_campo* dominio = it == doms.end() ? nullptr : &it->second;
     switch (d.tipo) {
       case tipo_campo::flag: r.fijar_flag(c, datos.ConsumeBool()); break;
-      case tipo_campo::numero: r.fijar_numero(c, numero_aleatorio(datos, dominio)); break;
+      case tipo_campo::numero: {
+        const double v = numero_aleatorio(datos, dominio);
+        r.fijar_numero(c, como_fichero ? ajustar_a_columna(v, d) : v);
+        break;
+      }
       case tipo_campo::texto: r.fijar_texto(c, texto_aleatorio(datos, d, dominio)); break;
     }
   }

@@ -197,10 +197,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
   } else {
     if (!(registro.numero(campo::seccion_final) > 0.0)) fallo("resultado sin sección final");
     if (t.secc_final == texto_no_calculado) fallo("resultado que muestra No calculado");
+    // The counts the criteria found; the buried variant leaves a stored
+    // short-circuit count as it was when that criterion does not run.
+    const bool corto = registro.numero(campo::int_corto) != 0.0 &&
+                       registro.numero(campo::tiempo_dis) != 0.0;
+    const bool caida = registro.numero(campo::secc_ct) != 0.0;
     const int tope = std::max(max_conductores_fase, n_circu_dado);
-    if (registro.entero(campo::n_circuint) > tope || registro.entero(campo::n_circucc) > 20 ||
-        registro.entero(campo::n_circuct) > 20)
-      fallo("más conductores por fase que el tope");
+    if (registro.entero(campo::n_circuint) > tope ||
+        (corto && registro.entero(campo::n_circucc) > max_conductores_fase) ||
+        (caida && registro.entero(campo::n_circuct) > max_conductores_fase))
+      fallo("más conductores por fase que el tope: " +
+            std::to_string(registro.entero(campo::n_circuint)) + ", " +
+            std::to_string(registro.entero(campo::n_circucc)) + ", " +
+            std::to_string(registro.entero(campo::n_circuct)) + " (tope " + std::to_string(tope) +
+            ")");
   }
   return 0;
 }

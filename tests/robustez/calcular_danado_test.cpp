@@ -39,6 +39,22 @@ TEST_P(calcular_danado, conductores_por_fase_por_debajo_de_uno_cuentan_como_uno)
   }
 }
 
+// Conductors plus grouped circuits overflowed an int (caught by the
+// sanitizer build); the group takes the factor of the largest tabulated one.
+TEST_P(calcular_danado, cuentas_enormes_de_conductores_y_circuitos) {
+  calculo_bt r = registro_base(GetParam());
+  r.fijar_numero(campo::n_circu, 1999999999);
+  r.fijar_numero(campo::circu_ad, 1999999999);
+  r.fijar_numero(campo::fact_agrupa, 1);  // in air, a given grouping factor is looked up
+  r.fijar_numero(campo::longitud_linea, 100);
+  r.fijar_numero(campo::caida_tension, 12);
+  const resultado_calculo res = calcular(r, base_.bd(), mensajes_, GetParam(), estado_);
+  ASSERT_EQ(res.desenlace, desenlace_calculo::resultados);
+  EXPECT_GT(r.numero(campo::fact_agrupa), 0.0);
+  EXPECT_LT(r.numero(campo::fact_agrupa), 1.0);
+  EXPECT_GT(r.numero(campo::seccion_final), 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(variantes, calcular_danado,
                          ::testing::Values(variante_motor::enterrado, variante_motor::aereo));
 

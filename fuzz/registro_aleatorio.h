@@ -31,7 +31,8 @@ inline double numero_aleatorio(FuzzedDataProvider& datos, const dominio_campo* d
       0.0, -0.0, 1.0, -1.0, 0.5, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
       std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-      std::numeric_limits<double>::quiet_NaN(), 2147483648.0, 9999999999.0, 1e10};
+      std::numeric_limits<double>::quiet_NaN(), 2147483648.0, 9999999999.0, 1e10,
+      2e9, -2e9, 1999999999.0, -999999999.0, 1e9};
   switch (datos.ConsumeIntegralInRange<int>(0, 4)) {
     case 0: return datos.PickValueInArray(especiales);
     case 1: return datos.ConsumeIntegralInRange<int>(-100, 1000);

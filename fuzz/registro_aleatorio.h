@@ -33,15 +33,17 @@ inline double numero_aleatorio(FuzzedDataProvider& datos, const dominio_campo* d
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
       std::numeric_limits<double>::quiet_NaN(), 2147483648.0, 9999999999.0, 1e10,
       2e9, -2e9, 1999999999.0, -999999999.0, 1e9};
-  switch (datos.ConsumeIntegralInRange<int>(0, 4)) {
+  // A field with a domain mostly keeps to it, so that runs get past the
+  // first checks and reach the deeper steps.
+  const bool con_dominio = dominio && !dominio->numeros.empty();
+  switch (datos.ConsumeIntegralInRange<int>(0, con_dominio ? 9 : 4)) {
     case 0: return datos.PickValueInArray(especiales);
     case 1: return datos.ConsumeIntegralInRange<int>(-100, 1000);
     case 2: return datos.ConsumeFloatingPoint<double>();
     case 3: return datos.ConsumeFloatingPointInRange<double>(-10.0, 10.0);
+    case 4: return datos.ConsumeIntegralInRange<int>(0, 20);
     default:
-      if (dominio && !dominio->numeros.empty())
-        return dominio->numeros[datos.ConsumeIntegralInRange<std::size_t>(0, dominio->numeros.size() - 1)];
-      return datos.ConsumeIntegralInRange<int>(0, 20);
+      return dominio->numeros[datos.ConsumeIntegralInRange<std::size_t>(0, dominio->numeros.size() - 1)];
   }
 }
 

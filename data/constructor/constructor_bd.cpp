@@ -218,8 +218,8 @@ void construir_base_datos(const std::vector<tabla_csv>& tablas, const std::files
   }
 }
 
-void construir_base_datos(const std::vector<std::filesystem::path>& ficheros,
-                          const std::filesystem::path& salida, bool completa) {
+void construir_base_datos_de_ficheros(const std::vector<std::filesystem::path>& ficheros,
+                                      const std::filesystem::path& salida, bool completa) {
   std::vector<tabla_csv> tablas;
   for (const auto& f : ficheros) {
     std::ifstream entrada(f, std::ios::binary);

@@ -30,7 +30,7 @@ void construir_base_datos(const std::vector<tabla_csv>& tablas, const std::files
                           bool completa);
 
 // The same from CSV files; each file's stem is its table name.
-void construir_base_datos(const std::vector<std::filesystem::path>& ficheros,
-                          const std::filesystem::path& salida, bool completa);
+void construir_base_datos_de_ficheros(const std::vector<std::filesystem::path>& ficheros,
+                                      const std::filesystem::path& salida, bool completa);
 
 }  // namespace kolmatra

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         ficheros.push_back(p);
       }
     }
-    kolmatra::construir_base_datos(ficheros, fs::path(args[0]), completa);
+    kolmatra::construir_base_datos_de_ficheros(ficheros, fs::path(args[0]), completa);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "construir_bd: %s\n", e.what());
     return 1;

@@ -24,6 +24,13 @@ constexpr double nulo = std::numeric_limits<double>::quiet_NaN();
 // meet even after arithmetic on either side.
 long long milesimas(double x) { return std::llround(x * 1000.0); }
 
+// An empty key cell, which equals nothing.
+constexpr long long sin_clave = std::numeric_limits<long long>::min();
+
+long long milesimas_clave(double x) {
+  return std::isnan(x) || std::abs(x) > 1e12 ? sin_clave : milesimas(x);
+}
+
 bool mismo_numero(double a, double b) {
   return !std::isnan(a) && !std::isnan(b) && milesimas(a) == milesimas(b);
 }
@@ -55,9 +62,18 @@ struct fila_amp {
   std::array<double, 4> columna{nulo, nulo, nulo, nulo};
 };
 
+// The rows of one ampacity set (same key), per current column: in stored
+// order and sorted by section, leaving out empty cells.
+struct conjunto_amp {
+  fila_amp clave;  // key fields of the set; its numbers are not used
+  std::array<std::vector<fila_ampacidad>, 4> guardado;
+  std::array<std::vector<fila_ampacidad>, 4> por_seccion;
+};
+
 // One row of a factor table: up to four number keys, up to three values.
 struct fila_num {
   std::array<double, 4> clave{nulo, nulo, nulo, nulo};
+  std::array<long long, 4> milesimas{};  // of clave, compared in place of it
   std::array<double, 3> valor{nulo, nulo, nulo};
 };
 
@@ -166,9 +182,28 @@ std::string texto(sqlite3_stmt* s, int i) {
            : std::string();
 }
 
+int a_entero(double x) { return std::isnan(x) || std::abs(x) > 1e9 ? 0 : static_cast<int>(std::llround(x)); }
+
 int entero(sqlite3_stmt* s, int i) {
   const double x = numero(s, i);
   return std::isnan(x) ? 0 : static_cast<int>(std::llround(x));
+}
+
+// Whether an ampacity row belongs to the set of the key.
+bool en_conjunto(const fila_amp& f, const clave_ampacidad& c) {
+  switch (c.tabla) {
+    case tabla_ampacidad::tablaa52:
+      return mismo_texto(f.letra, c.letra) && mismo_texto(f.conductor, c.conductor);
+    case tabla_ampacidad::tabla_inst_7_9_bt_e:
+    case tabla_ampacidad::tabla_inst_7_9_II_bt_e:
+      return mismo_numero(f.clave[0], c.uni_tri) && mismo_texto(f.conductor, c.conductor) &&
+             mismo_numero(f.clave[1], c.trif_mono);
+    case tabla_ampacidad::tabla_b2_bt:
+    case tabla_ampacidad::tabla_b3_bt:
+      return mismo_numero(f.clave[0], c.instalacion) && mismo_numero(f.clave[1], c.uni_tri) &&
+             mismo_numero(f.clave[2], c.corriente);
+  }
+  return false;
 }
 
 }  // namespace
@@ -184,6 +219,7 @@ struct bd_dis_cable::datos {
   std::optional<std::vector<fila_instalacion>> instalaciones;
   std::optional<std::vector<double>> secciones;
   std::array<std::optional<std::vector<fila_amp>>, n_tablas_amp> amp;
+  std::array<std::optional<std::vector<conjunto_amp>>, n_tablas_amp> conjuntos;
   std::array<std::optional<tabla_num>, n_total> num;
 
   // Runs the table's statement, calling por_fila for each row in stored order.
@@ -331,6 +367,56 @@ struct bd_dis_cable::datos {
     return *cache;
   }
 
+  // The set of the key, or nullptr; sets are built on the table's first use
+  // so that each lookup scans a handful of rows.
+  const conjunto_amp* conjunto(const clave_ampacidad& c) {
+    auto& cache = conjuntos[indice(c.tabla)];
+    if (!cache) {
+      std::vector<conjunto_amp> lista;
+      for (const fila_amp& f : tabla_amp(c.tabla)) {
+        clave_ampacidad k;
+        k.tabla = c.tabla;
+        k.letra = f.letra;
+        k.conductor = f.conductor;
+        if (c.tabla == tabla_ampacidad::tabla_b2_bt || c.tabla == tabla_ampacidad::tabla_b3_bt) {
+          k.instalacion = a_entero(f.clave[0]);
+          k.uni_tri = a_entero(f.clave[1]);
+          k.corriente = a_entero(f.clave[2]);
+        } else {
+          k.uni_tri = a_entero(f.clave[0]);
+          k.trif_mono = a_entero(f.clave[1]);
+        }
+        // A row with an empty or fractional key matches no lookup.
+        if (!en_conjunto(f, k)) continue;
+        conjunto_amp* dest = nullptr;
+        for (auto& g : lista)
+          if (en_conjunto(g.clave, k)) {
+            dest = &g;
+            break;
+          }
+        if (!dest) {
+          lista.push_back({f, {}, {}});
+          dest = &lista.back();
+        }
+        if (std::isnan(f.seccion)) continue;
+        for (std::size_t col = 0; col < 4; ++col)
+          if (!std::isnan(f.columna[col])) dest->guardado[col].push_back({f.seccion, f.columna[col]});
+      }
+      for (auto& g : lista)
+        for (std::size_t col = 0; col < 4; ++col) {
+          g.por_seccion[col] = g.guardado[col];
+          std::stable_sort(g.por_seccion[col].begin(), g.por_seccion[col].end(),
+                           [](const fila_ampacidad& a, const fila_ampacidad& b) {
+                             return a.seccion < b.seccion;
+                           });
+        }
+      cache = std::move(lista);
+    }
+    for (const conjunto_amp& g : *cache)
+      if (en_conjunto(g.clave, c)) return &g;
+    return nullptr;
+  }
+
   const tabla_num& tabla(std::size_t n) {
     auto& cache = num[n];
     if (!cache) {
@@ -341,7 +427,10 @@ struct bd_dis_cable::datos {
       leer(d.tabla, campos, [&](sqlite3_stmt* s) {
         fila_num f;
         int i = 0;
-        for (std::size_t k = 0; k < d.claves.size(); ++k) f.clave[k] = numero(s, i++);
+        for (std::size_t k = 0; k < d.claves.size(); ++k) {
+          f.clave[k] = numero(s, i++);
+          f.milesimas[k] = milesimas_clave(f.clave[k]);
+        }
         for (std::size_t v = 0; v < d.valores.size(); ++v) f.valor[v] = numero(s, i++);
         filas.push_back(f);
       });
@@ -353,33 +442,28 @@ struct bd_dis_cable::datos {
 
 namespace {
 
-// Whether an ampacity row belongs to the set of the key.
-bool en_conjunto(const fila_amp& f, const clave_ampacidad& c) {
-  switch (c.tabla) {
-    case tabla_ampacidad::tablaa52:
-      return mismo_texto(f.letra, c.letra) && mismo_texto(f.conductor, c.conductor);
-    case tabla_ampacidad::tabla_inst_7_9_bt_e:
-    case tabla_ampacidad::tabla_inst_7_9_II_bt_e:
-      return mismo_numero(f.clave[0], c.uni_tri) && mismo_texto(f.conductor, c.conductor) &&
-             mismo_numero(f.clave[1], c.trif_mono);
-    case tabla_ampacidad::tabla_b2_bt:
-    case tabla_ampacidad::tabla_b3_bt:
-      return mismo_numero(f.clave[0], c.instalacion) && mismo_numero(f.clave[1], c.uni_tri) &&
-             mismo_numero(f.clave[2], c.corriente);
-  }
-  return false;
-}
-
 std::size_t columna_de(const clave_ampacidad& c) {
   return c.tabla == tabla_ampacidad::tablaa52 ? static_cast<std::size_t>(c.columna) : 0;
+}
+
+// The given keys in thousandths; a key that is no number matches nothing.
+template <std::size_t N>
+std::array<long long, N> a_milesimas(const std::array<double, N>& clave) {
+  std::array<long long, N> r{};
+  for (std::size_t k = 0; k < N; ++k) {
+    r[k] = milesimas_clave(clave[k]);
+    if (r[k] == sin_clave) r[k] = sin_clave + 1;  // never equal to an empty cell either
+  }
+  return r;
 }
 
 // First row in stored order whose leading keys equal the given ones.
 template <std::size_t N>
 const fila_num* exacta(const tabla_num& filas, const std::array<double, N>& clave) {
+  const auto buscada = a_milesimas(clave);
   for (const fila_num& f : filas) {
     bool igual = true;
-    for (std::size_t k = 0; k < N && igual; ++k) igual = mismo_numero(f.clave[k], clave[k]);
+    for (std::size_t k = 0; k < N && igual; ++k) igual = f.milesimas[k] == buscada[k];
     if (igual) return &f;
   }
   return nullptr;
@@ -388,22 +472,25 @@ const fila_num* exacta(const tabla_num& filas, const std::array<double, N>& clav
 // At or above on key 0, the others equal; see factor_grupo.
 template <std::size_t N>
 factor_grupo desde(const tabla_num& filas, int n, const std::array<double, N>& otras) {
+  const auto buscada = a_milesimas(otras);
+  const long long minimo = static_cast<long long>(n) * 1000;
   const fila_num* mejor = nullptr;
   const fila_num* mayor = nullptr;
   for (const fila_num& f : filas) {
-    if (std::isnan(f.clave[0])) continue;
+    const long long cuenta = f.milesimas[0];
+    if (cuenta == sin_clave) continue;
     bool igual = true;
-    for (std::size_t k = 0; k < N && igual; ++k) igual = mismo_numero(f.clave[k + 1], otras[k]);
+    for (std::size_t k = 0; k < N && igual; ++k) igual = f.milesimas[k + 1] == buscada[k];
     if (!igual) continue;
     // Strict comparisons keep the first row in stored order among equal counts.
-    if (f.clave[0] >= n && (!mejor || f.clave[0] < mejor->clave[0])) mejor = &f;
-    if (!mayor || f.clave[0] > mayor->clave[0]) mayor = &f;
+    if (cuenta >= minimo && (!mejor || cuenta < mejor->milesimas[0])) mejor = &f;
+    if (!mayor || cuenta > mayor->milesimas[0]) mayor = &f;
   }
   const fila_num* f = mejor ? mejor : mayor;
   if (!f) return {};
   factor_grupo r;
   r.factor = factor_de(f->valor[0]);
-  r.num_ca = static_cast<int>(std::llround(f->clave[0]));
+  r.num_ca = a_entero(f->clave[0]);
   r.mayor_tabulado = mejor == nullptr;
   return r;
 }
@@ -412,10 +499,11 @@ factor_grupo desde(const tabla_num& filas, int n, const std::array<double, N>& o
 // keys equal the given ones.
 template <std::size_t N>
 std::optional<double> defecto(const tabla_num& filas, const std::array<double, N>& otras) {
+  const auto buscada = a_milesimas(otras);
   for (const fila_num& f : filas) {
-    bool igual = mismo_numero(f.valor[0], 1.0);
-    for (std::size_t k = 0; k < N && igual; ++k) igual = mismo_numero(f.clave[k + 1], otras[k]);
-    if (igual && !std::isnan(f.clave[0])) return f.clave[0];
+    bool igual = mismo_numero(f.valor[0], 1.0) && f.milesimas[0] != sin_clave;
+    for (std::size_t k = 0; k < N && igual; ++k) igual = f.milesimas[k + 1] == buscada[k];
+    if (igual) return f.clave[0];
   }
   return std::nullopt;
 }
@@ -480,6 +568,7 @@ void bd_dis_cable::cerrar_tablas() {
   d_->instalaciones.reset();
   d_->secciones.reset();
   for (auto& t : d_->amp) t.reset();
+  for (auto& t : d_->conjuntos) t.reset();
   for (auto& t : d_->num) t.reset();
 }
 
@@ -530,41 +619,29 @@ std::optional<fila_instalacion> bd_dis_cable::instalacion(int codinsta) const {
 std::vector<double> bd_dis_cable::secciones_disponibles() const { return d_->tabla_secciones(); }
 
 std::vector<fila_ampacidad> bd_dis_cable::candidatas(const clave_ampacidad& clave) const {
-  const std::size_t col = columna_de(clave);
-  std::vector<fila_ampacidad> lista;
-  for (const fila_amp& f : d_->tabla_amp(clave.tabla))
-    if (en_conjunto(f, clave) && !std::isnan(f.columna[col]) && !std::isnan(f.seccion))
-      lista.push_back({f.seccion, f.columna[col]});
-  std::stable_sort(lista.begin(), lista.end(), [](const fila_ampacidad& a, const fila_ampacidad& b) {
-    return a.seccion < b.seccion;
-  });
-  return lista;
+  const conjunto_amp* g = d_->conjunto(clave);
+  return g ? g->por_seccion[columna_de(clave)] : std::vector<fila_ampacidad>{};
 }
 
 std::optional<fila_ampacidad> bd_dis_cable::seleccion(const clave_ampacidad& clave,
                                                       double corriente) const {
-  const std::size_t col = columna_de(clave);
-  const fila_amp* mejor = nullptr;
-  for (const fila_amp& f : d_->tabla_amp(clave.tabla)) {
-    const double i = f.columna[col];
-    if (std::isnan(i) || std::isnan(f.seccion) || !en_conjunto(f, clave) || i < corriente) continue;
-    if (!mejor || i < mejor->columna[col]) mejor = &f;
-  }
+  const conjunto_amp* g = d_->conjunto(clave);
+  if (!g) return std::nullopt;
+  const fila_ampacidad* mejor = nullptr;
+  // Stored order, so that among equal currents the first stored row wins.
+  for (const fila_ampacidad& f : g->guardado[columna_de(clave)])
+    if (f.intensidad >= corriente && (!mejor || f.intensidad < mejor->intensidad)) mejor = &f;
   if (!mejor) return std::nullopt;
-  return fila_ampacidad{mejor->seccion, mejor->columna[col]};
+  return *mejor;
 }
 
 double bd_dis_cable::calcular_imax(const clave_ampacidad& clave, double seccion) const {
-  const std::size_t col = columna_de(clave);
-  double mejor = 0.0;
-  bool hay = false;
-  for (const fila_amp& f : d_->tabla_amp(clave.tabla)) {
-    const double i = f.columna[col];
-    if (std::isnan(i) || !mismo_numero(f.seccion, seccion) || !en_conjunto(f, clave)) continue;
-    if (!hay || i < mejor) mejor = i;
-    hay = true;
-  }
-  return mejor;
+  const conjunto_amp* g = d_->conjunto(clave);
+  if (!g) return 0.0;
+  const fila_ampacidad* mejor = nullptr;
+  for (const fila_ampacidad& f : g->guardado[columna_de(clave)])
+    if (mismo_numero(f.seccion, seccion) && (!mejor || f.intensidad < mejor->intensidad)) mejor = &f;
+  return mejor ? mejor->intensidad : 0.0;
 }
 
 double bd_dis_cable::factor_agrupacion_ent(tabla_agrupacion_ent tabla, int num_ca, int circuito,

@@ -104,7 +104,8 @@ struct factor_grupo {
 // Read-only access to the cable database.
 //
 // Every table is read into memory on its first use, in stored (rowid) order,
-// through one statement prepared for it; lookups then answer from memory.
+// through one statement prepared for it; lookups then answer from memory
+// (well under a microsecond each).
 // "Nothing found" yields 0, empty text, false, nullopt or an empty list.
 // Text keys compare whole; number keys compare at a resolution of 0.001
 // (no key holds more than two decimals), so 1.5 and 2.50 match as given.
@@ -128,8 +129,9 @@ public:
   // Every cables_bt row, in stored order.
   std::vector<fila_cable> cables() const;
   // id_c of the s_cable row for the installation codes (written as decimal
-  // text and compared whole). inst3 0 means "no variant": only i1 and i2 are
-  // matched, first row in stored order. Empty when there is no row.
+  // text and compared whole; pass i1 2 under the special underground rule).
+  // i3 0 means "no variant": only i1 and i2 are matched, first row in stored
+  // order. Empty when there is no row.
   std::string s_cable(int i1, int i2, int i3) const;
   // The cables_bt rows of s_cable(i1, i2, i3), in the id_c order; an id
   // without a cable row is left out.
@@ -194,8 +196,9 @@ private:
 };
 
 // Start-up check: nullopt when the file opens as SQLite and holds every table
-// and field the system reads; otherwise a Spanish message naming what is
-// missing (file absent, empty, not a database, table or field lacking).
+// and field the system reads (esquema_bd.h); otherwise a Spanish message for
+// a message box: file absent, empty, not a database or damaged, or every
+// table and field that is lacking, by name.
 std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fichero);
 
 }  // namespace kolmatra

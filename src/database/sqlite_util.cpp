@@ -41,7 +41,11 @@ sentencia& sentencia::operator=(sentencia&& otra) noexcept {
 conexion::~conexion() { sqlite3_close(bd_); }
 
 int conexion::abrir_lectura(const std::filesystem::path& fichero) {
-  return sqlite3_open_v2(utf8(fichero).c_str(), &bd_, SQLITE_OPEN_READONLY, nullptr);
+  const int rc = sqlite3_open_v2(utf8(fichero).c_str(), &bd_, SQLITE_OPEN_READONLY, nullptr);
+  // A double-quoted name that is no column would otherwise read as a text
+  // literal, and a missing field would go unnoticed.
+  if (rc == SQLITE_OK) sqlite3_db_config(bd_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  return rc;
 }
 
 int conexion::abrir_escritura(const std::filesystem::path& fichero) {

@@ -1,0 +1,87 @@
+// The start-up check and opening a damaged file: a Spanish message naming
+// what is wrong, never a crash.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "calculation/error_usuario.h"
+#include "carpeta_prueba.h"
+#include "constructor/constructor_bd.h"
+#include "database/bd_dis_cable.h"
+
+namespace kolmatra {
+namespace {
+
+using prueba::carpeta_prueba;
+using prueba::escribir;
+
+void ejecutar(const std::filesystem::path& fichero, const char* sql) {
+  sqlite3* bd = nullptr;
+  ASSERT_EQ(sqlite3_open(fichero.string().c_str(), &bd), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(bd, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(bd);
+  sqlite3_close(bd);
+}
+
+std::string contiene(const std::optional<std::string>& m) { return m.value_or("(nullopt)"); }
+
+TEST(ComprobarBaseDatos, LaBaseEnviadaEstaCompleta) {
+  EXPECT_EQ(comprobar_base_datos(KOLMATRA_BD), std::nullopt);
+}
+
+TEST(ComprobarBaseDatos, FicheroQueFalta) {
+  const auto m = comprobar_base_datos(carpeta_prueba() / "no_esta.db");
+  EXPECT_NE(contiene(m).find("No se encuentra la base de datos de cables"), std::string::npos) << contiene(m);
+  EXPECT_NE(contiene(m).find("no_esta.db"), std::string::npos);
+  EXPECT_THROW(bd_dis_cable(carpeta_prueba() / "no_esta.db"), error_usuario);
+}
+
+TEST(ComprobarBaseDatos, FicheroVacioYCarpeta) {
+  const auto carpeta = carpeta_prueba();
+  escribir(carpeta / "vacia.db", "");
+  EXPECT_NE(contiene(comprobar_base_datos(carpeta / "vacia.db")).find("está vacía"), std::string::npos);
+  EXPECT_NE(contiene(comprobar_base_datos(carpeta)).find("no es un fichero"), std::string::npos);
+}
+
+TEST(ComprobarBaseDatos, FicheroQueNoEsSqlite) {
+  const auto carpeta = carpeta_prueba();
+  for (const std::string& texto : {std::string("hola"), std::string(4096, 'x'),
+                                  std::string("SQLite format 3") + std::string(200, '\0')}) {
+    escribir(carpeta / "texto.db", texto);
+    const auto m = comprobar_base_datos(carpeta / "texto.db");
+    EXPECT_NE(contiene(m).find("no es una base de datos válida"), std::string::npos) << contiene(m);
+    EXPECT_THROW(bd_dis_cable(carpeta / "texto.db"), error_usuario);
+  }
+}
+
+TEST(ComprobarBaseDatos, NombraLasTablasYCamposQueFaltan) {
+  const auto carpeta = carpeta_prueba();
+  const auto fichero = carpeta / "bd.db";
+  construir_base_datos(std::vector<tabla_csv>{}, fichero, false);
+  ASSERT_EQ(comprobar_base_datos(fichero), std::nullopt);
+
+  ejecutar(fichero, "DROP TABLE tablaa52");
+  const auto m = contiene(comprobar_base_datos(fichero));
+  EXPECT_NE(m.find("Falta la tabla «tablaa52»"), std::string::npos) << m;
+
+  ejecutar(fichero, "ALTER TABLE cables_bt DROP COLUMN Smax_m_m; DROP TABLE secciones_disponibles");
+  const auto m2 = contiene(comprobar_base_datos(fichero));
+  EXPECT_NE(m2.find("está incompleta. Faltan "), std::string::npos) << m2;
+  EXPECT_NE(m2.find("la tabla «secciones_disponibles»"), std::string::npos) << m2;
+  EXPECT_NE(m2.find("la tabla «tablaa52»"), std::string::npos) << m2;
+  EXPECT_NE(m2.find("el campo «Smax_m_m» de la tabla «cables_bt»"), std::string::npos) << m2;
+
+  // Opening still works; the lookup on the damaged table says what is wrong.
+  bd_dis_cable bd(fichero);
+  EXPECT_DOUBLE_EQ(bd.factor_capas(1), 0.0);
+  try {
+    bd.candidatas(clave_ampacidad::a52("B1", "C", columna_a52::pvc2));
+    ADD_FAILURE();
+  } catch (const error_usuario& e) {
+    EXPECT_NE(std::string(e.what()).find("tablaa52"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(bd.cable(1), error_usuario);
+}
+
+}  // namespace
+}  // namespace kolmatra

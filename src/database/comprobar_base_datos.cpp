@@ -1,7 +1,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -26,6 +29,27 @@ std::string sobre(const std::filesystem::path& fichero) {
   return "La base de datos de cables " + sqlite::entre_comillas(fichero);
 }
 
+// A file cut short still opens and passes every schema and integrity check
+// while its last page reads back zero-filled, changing stored values; the
+// header's page size and page count tell its full length. False when they
+// disagree with the file's size (the count is trusted only when the header
+// marks it valid).
+bool longitud_completa(const std::filesystem::path& fichero, std::uintmax_t tamano) {
+  std::array<unsigned char, 100> cabecera{};
+  std::ifstream entrada(fichero, std::ios::binary);
+  if (!entrada.read(reinterpret_cast<char*>(cabecera.data()), cabecera.size()))
+    return true;  // too short for a header: SQLite itself refuses it
+  const auto be32 = [&](std::size_t i) {
+    return std::uint32_t{cabecera[i]} << 24 | std::uint32_t{cabecera[i + 1]} << 16 |
+           std::uint32_t{cabecera[i + 2]} << 8 | std::uint32_t{cabecera[i + 3]};
+  };
+  std::uint32_t pagina = std::uint32_t{cabecera[16]} << 8 | cabecera[17];
+  if (pagina == 1) pagina = 65536;
+  const std::uint32_t paginas = be32(28);
+  if (paginas == 0 || be32(24) != be32(92)) return true;
+  return std::uintmax_t{pagina} * paginas == tamano;
+}
+
 }  // namespace
 
 std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fichero) {
@@ -38,6 +62,8 @@ std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fic
   const auto tamano = std::filesystem::file_size(fichero, ec);
   if (ec) return sobre(fichero) + " no se puede leer.";
   if (tamano == 0) return sobre(fichero) + " está vacía.";
+  if (!longitud_completa(fichero, tamano))
+    return sobre(fichero) + " no es una base de datos válida o está dañada.";
 
   sqlite::conexion bd;
   if (bd.abrir_lectura(fichero) != SQLITE_OK)

@@ -30,7 +30,9 @@ double area(const calculo_bt& r, campo seccion, campo conductores) {
   return redondear(r.numero(seccion) * r.entero(conductores), 4);
 }
 
-void elegir_final(calculo_bt& r) {
+}  // namespace
+
+void elegir_seccion_final(calculo_bt& r) {
   const double a = area(r, campo::seccion, campo::n_circuint);
   const double b = area(r, campo::secc_ct, campo::n_circuct);
   const double c = area(r, campo::secc_ctc, campo::n_circucc);
@@ -46,6 +48,8 @@ void elegir_final(calculo_bt& r) {
   r.fijar_numero(campo::seccion_final, r.numero(seccion));
   r.fijar_numero(campo::n_circu_f, r.numero(conductores));
 }
+
+namespace {
 
 double minimo_rbt(const calculo_bt& r, const bd_dis_cable& bd, variante_motor variante) {
   const bool cobre = r.empieza_por(campo::conduc, "C");
@@ -133,7 +137,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
       r.fijar_numero(campo::n_circuct, 0.0);
     }
 
-    elegir_final(r);
+    elegir_seccion_final(r);
     if (!estado.error_ct) {
       const double minimo = minimo_rbt(r, bd, variante);
       if (minimo != 0.0 && r.numero(campo::seccion_final) < minimo) {

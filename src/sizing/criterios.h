@@ -24,4 +24,9 @@ void calculo_caida_de_tension(contexto_motor& cm);
 // the ampacity solution and stepping it up while the drop is too high.
 void calculo_cdt_temperatura(contexto_motor& cm);
 
+// The final section and count: the criterion with the largest total area
+// (section × conductors); ties go to ampacity, then voltage drop, then
+// short-circuit.
+void elegir_seccion_final(calculo_bt& registro);
+
 }  // namespace kolmatra

@@ -32,6 +32,11 @@ std::string formatear_campo(const calculo_bt& registro, campo c) {
       if (bytes.size() > ancho)
         throw error_usuario("El texto del campo " + nombre(d) + " no cabe en sus " +
                             std::to_string(ancho) + " caracteres. No se ha guardado el fichero.");
+      // The reader ends the line at the first CR or LF: one inside a text
+      // would cut off every later column.
+      if (bytes.find_first_of("\r\n") != std::string::npos)
+        throw error_usuario("El texto del campo " + nombre(d) +
+                            " contiene un salto de línea. No se ha guardado el fichero.");
       bytes.append(ancho - bytes.size(), ' ');
       return bytes;
     }

@@ -15,7 +15,8 @@ inline constexpr std::string_view extension_calculo = "qtz";
 inline constexpr std::string_view nombre_calculo_propuesto = "Calculo";
 
 // The 1,459 bytes of the file. A value wider than its field (or not a
-// number) throws error_usuario naming the field: columns never shift.
+// number, or a text holding a line break) throws error_usuario naming the
+// field: columns never shift.
 std::string linea_calculo(const calculo_bt& registro);
 
 // The record of a file's bytes; nullopt when the first byte is not "B"

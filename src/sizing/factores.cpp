@@ -1,8 +1,21 @@
 #include "sizing/factores.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kolmatra {
 
 namespace {
+
+// The group's count: the conductors plus the circuits laid with them. The
+// counts a damaged file can bring overflow an int; any count above the
+// tables takes their largest group anyway.
+int total_grupo(const calculo_bt& r, campo conductores) {
+  const long long total =
+      static_cast<long long>(r.entero(conductores)) + r.entero(campo::circu_ad);
+  return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
 
 // A factor of 0 was never given and never enters a product.
 void multiplicar(double& producto, double factor) {
@@ -59,7 +72,7 @@ std::optional<double> agrupacion_aire(const calculo_bt& r, const bd_dis_cable& b
 
 double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
                 estado_motor& estado, double corriente) {
-  const int n = r.entero(campo::n_circuint) + r.entero(campo::circu_ad);
+  const int n = total_grupo(r, campo::n_circuint);
   double f = producto_sitio(r, variante);
 
   if (variante == variante_motor::enterrado) {
@@ -98,7 +111,7 @@ double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
 
 double factores_cdt(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
                     estado_motor& estado, double corriente) {
-  const int n = r.entero(campo::n_circu_cdt_temp) + r.entero(campo::circu_ad);
+  const int n = total_grupo(r, campo::n_circu_cdt_temp);
   double f = producto_sitio(r, variante);
 
   if (variante == variante_motor::enterrado) {

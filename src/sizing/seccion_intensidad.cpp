@@ -54,7 +54,9 @@ void calcular_seccion_intensidad_bt(contexto_motor& cm) {
     const double seccion = r.numero(campo::seccion);
     if (elegida && seccion <= seccion_tope && seccion <= maxima) {
       r.fijar_numero(campo::intmax, r.numero(campo::intmax) * cm.estado.factor_aplicado);
-      if (r.entero(campo::n_circuint) == 0) r.fijar_numero(campo::n_circuint, 1);
+      // Below one (only a damaged file brings it) counts as one, as the
+      // stepping below does.
+      if (r.entero(campo::n_circuint) < 1) r.fijar_numero(campo::n_circuint, 1);
       return;
     }
 

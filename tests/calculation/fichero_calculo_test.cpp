@@ -140,6 +140,22 @@ TEST(fichero_calculo, valor_demasiado_ancho_se_rechaza_nombrando_el_campo) {
   EXPECT_EQ(linea_calculo(r).substr(columna_inicial(campo::num_cable), 4), "-999");
 }
 
+// Found by fuzz_linea_calculo: a line break in a text ended the line early,
+// so every later column read back blank.
+TEST(fichero_calculo, salto_de_linea_en_un_texto_se_rechaza_nombrando_el_campo) {
+  for (const char* salto : {"\n", "\r", "\r\n"}) {
+    calculo_bt r = calculo_bt::nuevo();
+    r.fijar_numero(campo::smax_u, 1.5);
+    r.fijar_texto(campo::cable, std::string("RZ1-K") + salto + "3x35");
+    try {
+      linea_calculo(r);
+      ADD_FAILURE() << "se escribió";
+    } catch (const error_usuario& e) {
+      EXPECT_NE(std::string(e.what()).find("cable"), std::string::npos);
+    }
+  }
+}
+
 class fichero_en_disco : public ::testing::Test {
 protected:
   void SetUp() override {

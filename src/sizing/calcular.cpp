@@ -5,6 +5,7 @@
 #include "calculation/decimal.h"
 #include "calculation/error_usuario.h"
 #include "sizing/criterios.h"
+#include "sizing/escala_secciones.h"
 #include "sizing/motor.h"
 
 namespace kolmatra {
@@ -112,7 +113,14 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     comprobar_tipo(r, variante);
     contexto_motor cm{r, bd, receptor, variante, estado, {}, {}, {}};
 
+    // The factor screens store 1; more than the bound only comes from a
+    // damaged file, and would be taken as a result unchecked.
     const int n_circu = r.entero(campo::n_circu);
+    if (n_circu > max_conductores_fase)
+      throw calculo_detenido("El cálculo empieza con " + std::to_string(n_circu) +
+                             " conductores en paralelo por fase, más del máximo de " +
+                             std::to_string(max_conductores_fase) +
+                             ": el fichero de cálculo está dañado. Vuelva a hacer el cálculo.");
     r.fijar_numero(campo::inten_calc, n_circu > 1 ? r.numero(campo::intensidad) / n_circu : 0.0);
     r.fijar_numero(campo::n_circuint, n_circu);
     calcular_seccion_intensidad_bt(cm);

@@ -41,9 +41,14 @@ TEST_P(calcular_danado, conductores_por_fase_por_debajo_de_uno_cuentan_como_uno)
 
 // Conductors plus grouped circuits overflowed an int (caught by the
 // sanitizer build); the group takes the factor of the largest tabulated one.
+// A starting count above the bound is refused before any sum is made.
 TEST_P(calcular_danado, cuentas_enormes_de_conductores_y_circuitos) {
   calculo_bt r = registro_base(GetParam());
   r.fijar_numero(campo::n_circu, 1999999999);
+  EXPECT_EQ(calcular(r, base_.bd(), mensajes_, GetParam(), estado_).desenlace,
+            desenlace_calculo::detenido);
+
+  r = registro_base(GetParam());
   r.fijar_numero(campo::circu_ad, 1999999999);
   r.fijar_numero(campo::fact_agrupa, 1);  // in air, a given grouping factor is looked up
   r.fijar_numero(campo::longitud_linea, 100);

@@ -420,6 +420,9 @@ TEST_F(calcular_test, paradas_borran_los_resultados) {
                                                   r.fijar_numero(campo::caida_tension, 12);
                                                   r.fijar_texto(campo::cosenofi, "x"); },
        "El factor de potencia (cos φ) \"x\""},
+      {"conductores de partida fuera del límite", E,
+       [](calculo_bt& r) { r.fijar_numero(campo::n_circu, 21); },
+       "El cálculo empieza con 21 conductores en paralelo por fase"},
   };
   // clang-format on
   for (const caso& c : casos) {

@@ -7,6 +7,7 @@
 
 #include "calculation/cp1252.h"
 #include "calculation/error_usuario.h"
+#include "calculation/escritura_segura.h"
 
 namespace kolmatra {
 
@@ -71,26 +72,8 @@ void escribir_fichero_personal(const std::filesystem::path& ruta, const datos_pe
   std::filesystem::create_directories(ruta.parent_path(), error);
   if (error) throw error_usuario(fallo);
 
-  std::filesystem::path temporal = ruta;
-  temporal += ".tmp~";
-  {
-    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-    if (salida) salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    salida.flush();
-    if (!salida) {
-      // Only a temporary this call made is removed.
-      const bool hecho = salida.is_open();
-      salida.close();
-      if (hecho) std::filesystem::remove(temporal, error);
-      throw error_usuario(fallo);
-    }
-  }
-  std::filesystem::rename(temporal, ruta, error);
-  if (error) {
-    std::error_code ignorado;
-    std::filesystem::remove(temporal, ignorado);
+  if (escribir_sustituyendo(ruta, contenido) != resultado_escritura::escrito)
     throw error_usuario(fallo);
-  }
 }
 
 }  // namespace kolmatra

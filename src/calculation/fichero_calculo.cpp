@@ -10,6 +10,7 @@
 #include "cp1252.h"
 #include "decimal.h"
 #include "error_usuario.h"
+#include "escritura_segura.h"
 
 namespace kolmatra {
 
@@ -131,30 +132,14 @@ std::optional<calculo_bt> leer_calculo(std::string_view bytes) {
 }
 
 void escribir_fichero_calculo(const std::filesystem::path& ruta, const calculo_bt& registro) {
-  const std::string contenido = linea_calculo(registro);
-  std::filesystem::path temporal = ruta;
-  temporal += ".tmp~";
-  {
-    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-    if (salida) salida.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    salida.flush();
-    if (!salida) {
-      // Only a temporary this call made is removed.
-      const bool hecho = salida.is_open();
-      salida.close();
-      std::error_code ignorado;
-      if (hecho) std::filesystem::remove(temporal, ignorado);
+  switch (escribir_sustituyendo(ruta, linea_calculo(registro))) {
+    case resultado_escritura::escrito: return;
+    case resultado_escritura::no_escrito:
       throw error_usuario("No se ha podido escribir el fichero " + nombre_ruta(ruta) +
                           ". El cálculo no se ha guardado.");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporal, ruta, error);
-  if (error) {
-    std::error_code ignorado;
-    std::filesystem::remove(temporal, ignorado);
-    throw error_usuario("No se ha podido reemplazar el fichero " + nombre_ruta(ruta) +
-                        ". El cálculo no se ha guardado.");
+    case resultado_escritura::no_reemplazado:
+      throw error_usuario("No se ha podido reemplazar el fichero " + nombre_ruta(ruta) +
+                          ". El cálculo no se ha guardado.");
   }
 }
 

@@ -310,6 +310,8 @@ void factores_aire(calculo_bt& r, const bd_dis_cable& bd, juego_factores juego) 
 
 }  // namespace
 
+int inst1_registro(const instalacion_elegida& i) { return regla_subterranea(i) ? 7 : i.tipo; }
+
 std::vector<instalacion_elegida> instalaciones_permitidas() {
   std::vector<instalacion_elegida> lista;
   for (int tipo = 1; tipo <= 15; ++tipo)
@@ -378,7 +380,7 @@ void recorrer_barrido(const bd_dis_cable& bd,
   for (const instalacion_elegida& inst : instalaciones_permitidas()) {
     // The current-type screen reads the record's type: 7 under the special
     // underground rule.
-    const int inst1 = regla_subterranea(inst) ? 7 : inst.tipo;
+    const int inst1 = inst1_registro(inst);
     for (const fila_cable& cable : bd.cables_aceptados(inst.tipo, inst.sistema, inst.variante))
       for (int uni_tri : disposiciones_permitidas(inst1, cable))
         for (int tipo_cor : corrientes_permitidas(cable))

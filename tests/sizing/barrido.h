@@ -23,6 +23,9 @@ struct instalacion_elegida {
   int variante = 0;
 };
 
+// The record's inst1 for the choice: 7 under the special underground rule.
+int inst1_registro(const instalacion_elegida& instalacion);
+
 // Every permitted (type, system, variant), in screen order.
 std::vector<instalacion_elegida> instalaciones_permitidas();
 

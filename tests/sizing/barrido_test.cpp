@@ -224,9 +224,16 @@ class barrido_test : public ::testing::TestWithParam<int> {};
 TEST(barrido_instalaciones, cada_combinacion_permitida_tiene_sus_cables) {
   const auto lista = prueba::instalaciones_permitidas();
   EXPECT_EQ(lista.size(), 116u);
-  for (const auto& i : lista)
-    EXPECT_FALSE(bd_enviada().cables_aceptados(i.tipo, i.sistema, i.variante).empty())
-        << i.tipo << " " << i.sistema << " " << i.variante;
+  for (const auto& i : lista) {
+    const auto cables = bd_enviada().cables_aceptados(i.tipo, i.sistema, i.variante);
+    EXPECT_FALSE(cables.empty()) << i.tipo << " " << i.sistema << " " << i.variante;
+    // Each accepted cable lets the current-type screen go on.
+    const int inst1 = prueba::inst1_registro(i);
+    for (const fila_cable& c : cables) {
+      EXPECT_FALSE(prueba::disposiciones_permitidas(inst1, c).empty()) << c.id;
+      EXPECT_FALSE(prueba::corrientes_permitidas(c).empty()) << c.id;
+    }
+  }
 }
 
 TEST_P(barrido_test, cada_calculo_termina_y_cumple) {

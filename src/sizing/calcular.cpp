@@ -1,5 +1,6 @@
 #include "sizing/calcular.h"
 
+#include <array>
 #include <cmath>
 
 #include "calculation/decimal.h"
@@ -26,17 +27,18 @@ void comprobar_tipo(const calculo_bt& r, variante_motor variante) {
       "de instalación.");
 }
 
-double area(const calculo_bt& r, campo seccion, campo conductores) {
-  // Sections hold one decimal; the rounding keeps equal totals equal.
-  return redondear(r.numero(seccion) * r.entero(conductores), 4);
+// Total area in tenths of mm²: sections hold one decimal, so the count is
+// exact and equal totals compare equal.
+long long area(const calculo_bt& r, campo seccion, campo conductores) {
+  return std::llround(r.numero(seccion) * 10.0) * r.entero(conductores);
 }
 
 }  // namespace
 
 void elegir_seccion_final(calculo_bt& r) {
-  const double a = area(r, campo::seccion, campo::n_circuint);
-  const double b = area(r, campo::secc_ct, campo::n_circuct);
-  const double c = area(r, campo::secc_ctc, campo::n_circucc);
+  const long long a = area(r, campo::seccion, campo::n_circuint);
+  const long long b = area(r, campo::secc_ct, campo::n_circuct);
+  const long long c = area(r, campo::secc_ctc, campo::n_circucc);
   campo seccion = campo::seccion;
   campo conductores = campo::n_circuint;
   if (b > a && b >= c) {
@@ -87,8 +89,10 @@ void borrar_resultados(calculo_bt& r) {
 }
 
 std::string texto_seccion(double seccion) {
-  const double s = redondear(seccion, 1);
-  return formatear_decimal(s, s == std::floor(s) ? 0 : 1) + " mm\u00B2";
+  // One decimal, dropped when it is 0.
+  std::string t = formatear_decimal(seccion, 1);
+  if (t.size() >= 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);
+  return t + " mm\u00B2";
 }
 
 double factor_agrupacion_final(const calculo_bt& r, variante_motor variante) {
@@ -107,7 +111,12 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
   textos_resultado& t = resultado.textos;
   t.mostrar_circuitos_vivienda = r.entero(campo::inst1) == 8;
   estado.error_ct = false;
-  const calculo_bt antes = r;
+  // The engine writes numbers only, so they are all a stop must put back;
+  // keeping them is much cheaper than a copy of the record and its texts.
+  std::array<double, numero_campos> antes{};
+  for (std::size_t i = 0; i < numero_campos; ++i)
+    if (campos_calculo_bt()[i].tipo == tipo_campo::numero)
+      antes[i] = r.numero(static_cast<campo>(i));
 
   try {
     comprobar_tipo(r, variante);
@@ -180,7 +189,10 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     receptor.mensaje(e.what());
   }
 
-  r = antes;
+  for (std::size_t i = 0; i < numero_campos; ++i)
+    if (campos_calculo_bt()[i].tipo == tipo_campo::numero &&
+        r.numero(static_cast<campo>(i)) != antes[i])
+      r.fijar_numero(static_cast<campo>(i), antes[i]);
   borrar_resultados(r);
   const bool vivienda = t.mostrar_circuitos_vivienda;
   t = textos_resultado{};

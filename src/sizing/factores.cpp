@@ -43,6 +43,16 @@ double producto_sitio(const calculo_bt& r, variante_motor variante) {
   return f;
 }
 
+// In-air tray factor of a group of n circuits, at or above n.
+double bandejas_aire(const calculo_bt& r, const bd_dis_cable& bd, int n) {
+  const auto tabla = r.entero(campo::uni_tri) == 1 ? tabla_bandejas::fact_bandejas_unipo_a
+                                                    : tabla_bandejas::fact_bandejas_multi_a;
+  return bd
+      .factor_bandejas_desde(tabla, n, r.entero(campo::inst_bandejas), r.entero(campo::distancia),
+                             r.entero(campo::n_bandejas))
+      .factor;
+}
+
 }  // namespace
 
 double agrupacion_enterrado(const calculo_bt& r, const bd_dis_cable& bd, int n) {
@@ -85,15 +95,8 @@ double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
       r.fijar_numero(campo::fact_agrupa, *agrupa);
       multiplicar(f, r.numero(campo::fact_agrupa));
     }
-    if (en_bandejas(r) && r.numero(campo::fact_bandejas) != 0.0) {
-      const auto tabla = r.entero(campo::uni_tri) == 1 ? tabla_bandejas::fact_bandejas_unipo_a
-                                                        : tabla_bandejas::fact_bandejas_multi_a;
-      const double bandejas =
-          bd.factor_bandejas_desde(tabla, n, r.entero(campo::inst_bandejas),
-                                   r.entero(campo::distancia), r.entero(campo::n_bandejas))
-              .factor;
-      r.fijar_numero(campo::fact_bandejas, bandejas);
-    }
+    if (en_bandejas(r) && r.numero(campo::fact_bandejas) != 0.0)
+      r.fijar_numero(campo::fact_bandejas, bandejas_aire(r, bd, n));
     multiplicar(f, r.numero(campo::fact_bandejas));
   }
   multiplicar(f, r.numero(campo::fact_capas));
@@ -123,6 +126,11 @@ double factores_cdt(calculo_bt& r, const bd_dis_cable& bd, variante_motor varian
       r.fijar_numero(campo::fact_agrupa_cdt, *agrupa);
       multiplicar(f, r.numero(campo::fact_agrupa_cdt));
     }
+    // The trays carry every conductor the check adds in parallel, as in the
+    // ampacity passes; the copy made when the results opened only says
+    // whether a tray factor was given.
+    if (en_bandejas(r) && r.numero(campo::fact_bandejas_cdt) != 0.0)
+      r.fijar_numero(campo::fact_bandejas_cdt, bandejas_aire(r, bd, n));
     multiplicar(f, r.numero(campo::fact_bandejas_cdt));
   }
   multiplicar(f, r.numero(campo::fact_capas));

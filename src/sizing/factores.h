@@ -27,7 +27,8 @@ double factores(calculo_bt& registro, const bd_dis_cable& bd, variante_motor var
 
 // The drop check's derating product for the group n_circu_cdt_temp +
 // circu_ad, applied to the current. Rewrites fact_agrupa_cdt when it
-// determines a grouping factor.
+// determines a grouping factor, and in air for a tray installation
+// fact_bandejas_cdt with the tray factor of that group.
 double factores_cdt(calculo_bt& registro, const bd_dis_cable& bd, variante_motor variante,
                     estado_motor& estado, double corriente);
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "comun/combinaciones.h"
 #include "database/bd_dis_cable.h"
 
 namespace kolmatra {
@@ -92,49 +93,14 @@ TEST_F(BdEnviada, CablesQueElProgramaPruebaPorNumero) {
 
 // --- Accepted cables of every permitted combination ---
 
-std::vector<int> sistemas(int tipo) {
-  switch (tipo) {
-    case 1: case 3: return {20, 25};
-    case 2: return {16, 20, 21, 22, 23};
-    case 4: return {16, 21};
-    case 5: case 6: return {16, 22};
-    case 7: return {16, 19, 20, 21, 22, 23, 25, 26, 27};
-    case 8: return {16};
-    case 9: return {16, 20, 22, 23};
-    case 10: return {16, 19, 20, 21, 22, 23, 24};
-    case 11: return {17, 18, 20, 22};
-    case 12: case 13: return {17, 18};
-    case 14: return {16, 20};
-    case 15: return {16, 19, 20};
-  }
-  return {};
-}
-
-std::vector<int> variantes(int sistema, int tipo) {
-  switch (sistema) {
-    case 16:
-      if (tipo == 2) return {30, 31, 32};
-      if (tipo == 4) return {31};
-      if (tipo == 8) return {28, 29, 30};
-      if (tipo == 9) return {28, 29, 30, 32};
-      return {28, 29, 30, 31, 32};
-    case 17: return {28, 29, 30, 32};
-    case 19: return {33, 34};
-    case 20: return tipo == 2 ? std::vector<int>{41} : std::vector<int>{41, 42};
-    case 22: return {35, 36};
-    case 23: return {37, 38, 43};
-    case 24: return {39, 40};
-  }
-  return {};  // 18, 21, 25, 26, 27: no variant
-}
 
 using combinacion = std::tuple<std::string, std::string, std::string>;
 
 std::set<combinacion> combinaciones_permitidas() {
   std::set<combinacion> todas;
   for (int tipo = 1; tipo <= 15; ++tipo)
-    for (int sistema : sistemas(tipo)) {
-      const auto v = variantes(sistema, tipo);
+    for (int sistema : prueba::sistemas_permitidos(tipo)) {
+      const auto v = prueba::variantes_permitidas(sistema, tipo);
       if (v.empty()) todas.insert({std::to_string(tipo), std::to_string(sistema), ""});
       for (int variante : v)
         todas.insert({std::to_string(tipo), std::to_string(sistema), std::to_string(variante)});

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "calculation/decimal.h"
+#include "comun/combinaciones.h"
 
 namespace kolmatra::prueba {
 
@@ -19,47 +20,6 @@ bool es_uno_de(int v, std::initializer_list<int> lista) {
   for (int x : lista)
     if (x == v) return true;
   return false;
-}
-
-// Systems each type permits, and the variants of each system for a type
-// ({} = the system has no variant).
-std::vector<int> sistemas_de(int tipo) {
-  switch (tipo) {
-    case 1: return {20, 25};
-    case 2: return {16, 20, 21, 22, 23};
-    case 3: return {20, 25};
-    case 4: return {16, 21};
-    case 5: return {16, 22};
-    case 6: return {16, 22};
-    case 7: return {16, 19, 20, 21, 22, 23, 25, 26, 27};
-    case 8: return {16};
-    case 9: return {16, 20, 22, 23};
-    case 10: return {16, 19, 20, 21, 22, 23, 24};
-    case 11: return {17, 18, 20, 22};
-    case 12: return {17, 18};
-    case 13: return {17, 18};
-    case 14: return {16, 20};
-    case 15: return {16, 19, 20};
-  }
-  return {};
-}
-
-std::vector<int> variantes_de(int sistema, int tipo) {
-  switch (sistema) {
-    case 16:
-      if (tipo == 2) return {30, 31, 32};
-      if (tipo == 4) return {31};
-      if (tipo == 8) return {28, 29, 30};
-      if (tipo == 9) return {28, 29, 30, 32};
-      return {28, 29, 30, 31, 32};
-    case 17: return {28, 29, 30, 32};
-    case 19: return {33, 34};
-    case 20: return tipo == 2 ? std::vector<int>{41} : std::vector<int>{41, 42};
-    case 22: return {35, 36};
-    case 23: return {37, 38, 43};
-    case 24: return {39, 40};
-  }
-  return {};
 }
 
 bool regla_subterranea(const instalacion_elegida& i) {
@@ -315,8 +275,8 @@ int inst1_registro(const instalacion_elegida& i) { return regla_subterranea(i) ?
 std::vector<instalacion_elegida> instalaciones_permitidas() {
   std::vector<instalacion_elegida> lista;
   for (int tipo = 1; tipo <= 15; ++tipo)
-    for (int sistema : sistemas_de(tipo)) {
-      const auto variantes = variantes_de(sistema, tipo);
+    for (int sistema : sistemas_permitidos(tipo)) {
+      const auto variantes = variantes_permitidas(sistema, tipo);
       if (variantes.empty()) lista.push_back({tipo, sistema, 0});
       for (int v : variantes) lista.push_back({tipo, sistema, v});
     }

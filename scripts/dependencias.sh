@@ -3,7 +3,7 @@
 # program. Idempotent; quiet when everything is there.
 set -e
 paquetes="g++ cmake ninja-build qt6-base-dev libsqlite3-dev libgtest-dev libbenchmark-dev
-fonts-dejavu-core poppler-utils xvfb xauth clang libclang-rt-14-dev g++-mingw-w64-x86-64 mupdf"
+qt6-translations-l10n fonts-dejavu-core poppler-utils xvfb xauth clang libclang-rt-14-dev g++-mingw-w64-x86-64 mupdf"
 faltan=""
 for p in $paquetes; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan="$faltan $p"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -17,8 +18,16 @@ struct contexto;
 // Names under which the screens register their makers.
 namespace pantalla {
 inline constexpr std::string_view paso_i = "instalacion12_bt_1024";
+inline constexpr std::string_view paso_ii_iii = "instalacion3_bt_1024";
+inline constexpr std::string_view paso_iv = "selec_cable_bt_1024";
+inline constexpr std::string_view tipo_corriente = "tipo_de_corriente_bt_1024";
+inline constexpr std::string_view carga = "calculo_bt_1024_inst";
+inline constexpr std::string_view factores_e = "calculo_bt_1024_fact_e";
+inline constexpr std::string_view factores_a = "calculo_bt_1024_fact_a";
 inline constexpr std::string_view resultados_e = "calculo_bt_1024_final_e";
 inline constexpr std::string_view resultados_a = "calculo_bt_1024_final_a";
+inline constexpr std::string_view bandejas_multipolares = "fact_bandejas_e";
+inline constexpr std::string_view bandejas_unipolares = "fact_bandejas_f";
 }  // namespace pantalla
 
 // Keeps the open screens: modeless top-level windows owned by the main
@@ -48,6 +57,17 @@ public:
   // Opens a screen made by the caller over the current one.
   QWidget* abrir(QWidget* nueva, bool cierra_tablas = false);
 
+  // Opens a modal dialog over `abridor` and waits until it closes. Screens
+  // closed meanwhile (a "Cancelar (X)" in the dialog closes them all) are
+  // deleted only after the wait, so the opener's code can go on safely; the
+  // answer is false when `abridor` was closed meanwhile, and the opener then
+  // must end its action at once. The dialog is deleted afterwards.
+  bool abrir_modal(QDialog* dialogo, QWidget* abridor);
+  // The same for a registered dialog; false also when none has that name.
+  bool abrir_modal(std::string_view nombre, QWidget* abridor);
+  // Whether a modal dialog is waiting.
+  bool modal_abierto() const { return modales_ > 0; }
+
   // Closes every open screen, newest first, without a question.
   void cerrar_todas();
 
@@ -74,11 +94,18 @@ private:
   };
 
   void cerrada(QObject* objeto);
+  QWidget* fabricar(std::string_view nombre, bool& cierra_tablas);
+  void seguir(QWidget* ventana, bool cierra_tablas);
+  bool abierta_aun(const QWidget* ventana) const;
 
   contexto& ctx_;
   QPointer<QWidget> propietario_;
   std::map<std::string, registro, std::less<>> registro_;
   std::vector<abierta> abiertas_;
+  // While a modal dialog waits, screens are not deleted on closing; these
+  // are deleted once the outermost wait ends.
+  int modales_ = 0;
+  std::vector<QPointer<QWidget>> por_borrar_;
 };
 
 }  // namespace kolmatra

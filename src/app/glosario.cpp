@@ -1,5 +1,6 @@
 #include "app/glosario.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/contexto.h"
 #include "platform/rutas.h"
 
 namespace kolmatra {
@@ -49,8 +51,9 @@ const std::array<entrada_glosario, 4>& entradas_glosario() {
 }
 
 ventana_glosario::ventana_glosario(const entrada_glosario& entrada,
-                                   const std::filesystem::path& carpeta_programa, QWidget* abridor)
-    : QWidget(abridor, Qt::Window) {
+                                   const std::filesystem::path& carpeta_programa, QWidget* abridor,
+                                   QWidget* propietario)
+    : QWidget(propietario ? propietario : abridor, Qt::Window) {
   setObjectName(QString::fromLatin1(entrada.nombre));
   setWindowTitle(QString::fromUtf8(entrada.titulo));
   setWindowIcon(QIcon(qtexto(resolver_ruta(carpeta_programa, "kolmatra/kolmatra.ico"))));
@@ -92,13 +95,22 @@ ventana_glosario::ventana_glosario(const entrada_glosario& entrada,
 }
 
 ventana_glosario* abrir_glosario(int numero, const std::filesystem::path& carpeta_programa,
-                                 QWidget* abridor) {
+                                 QWidget* abridor, QWidget* propietario) {
   if (numero < 1 || numero > 4) throw std::out_of_range("glosario: ventana inexistente");
   auto* ventana = new ventana_glosario(entradas_glosario()[static_cast<std::size_t>(numero - 1)],
-                                       carpeta_programa, abridor);
+                                       carpeta_programa, abridor, propietario);
   ventana->setAttribute(Qt::WA_DeleteOnClose);
   ventana->show();
   return ventana;
+}
+
+ventana_glosario* mostrar_glosario(contexto& ctx, int numero, QWidget* abridor) {
+  QWidget* propietario = ctx.principal;
+  if (abridor) {
+    auto* dialogo = qobject_cast<QDialog*>(abridor->window());
+    if (dialogo && dialogo->isModal()) propietario = dialogo;
+  }
+  return abrir_glosario(numero, ctx.estado.directorio_p, abridor, propietario);
 }
 
 }  // namespace kolmatra

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 #include "app/contexto.h"
 #include "app/fichero_personal.h"
 #include "app/icono.h"
@@ -72,8 +74,15 @@ void personificar::examinar() {
       "Abrir Fichero:", texto_utf8(ctx_.estado.directorio_p),
       {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}}, "Aceptar");
   if (!elegido) return;
-  const QString ruta = QFileInfo(QString::fromStdString(*elegido)).absoluteFilePath();
-  logo_->setText(QDir::toNativeSeparators(ruta));
+  const QString ruta = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(*elegido)).absoluteFilePath());
+  if (ruta.size() > logo_->maxLength()) {
+    // The box would cut the path and the report would then find no logo.
+    ctx_.dialogo->aviso("La ruta del logo elegido tiene más de " + std::to_string(logo_->maxLength()) +
+                        " caracteres y no cabe en el cuadro Logo. Copie la imagen a una carpeta de "
+                        "ruta más corta y elíjala de nuevo.");
+    return;
+  }
+  logo_->setText(ruta);
 }
 
 void personificar::aceptar() {

@@ -21,10 +21,12 @@ ventana_principal::ventana_principal(contexto& ctx)
   setObjectName(QStringLiteral("principal"));
   setCentralWidget(fondo_);
   ctx_.pantallas = &gestor_;
+  ctx_.principal = this;
 }
 
 ventana_principal::~ventana_principal() {
   if (ctx_.pantallas == &gestor_) ctx_.pantallas = nullptr;
+  if (ctx_.principal == this) ctx_.principal = nullptr;
 }
 
 void ventana_principal::principal() {

@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,84 @@ TEST_F(gestor_pantallas_test, atras_en_calculo_nuevo_destapa_la_anterior) {
   gestor.atras(resultados, "paso_iv");
   EXPECT_TRUE(hechas.empty());
   EXPECT_EQ(gestor.abiertas(), std::vector<QWidget*>{paso_iv});
+}
+
+// A screen that opens a modal dialog from its own code and goes on with its
+// members afterwards, as a factor screen with its tray dialog does.
+class abridor_modal final : public QWidget {
+public:
+  abridor_modal(gestor_pantallas& g, QWidget* p) : QWidget(p), gestor(g) {}
+  // `durante` runs while the dialog waits.
+  void abrir_dialogo(std::function<void(QDialog*)> durante) {
+    auto* d = new QDialog;
+    d->setObjectName(QStringLiteral("bandejas"));
+    QTimer::singleShot(0, d, [d, durante] { durante(d); });
+    sigue = gestor.abrir_modal(d, this);
+    if (!sigue) return;
+    leido_despues = objectName();  // touches the screen after the wait
+  }
+  gestor_pantallas& gestor;
+  bool sigue = false;
+  QString leido_despues;
+};
+
+TEST_F(gestor_pantallas_test, modal_espera_y_el_abridor_sigue_tras_aceptar) {
+  QPointer<QWidget> debajo = gestor.abrir("paso_iv");
+  auto* abridor = new abridor_modal(gestor, &propietario);
+  abridor->setObjectName(QStringLiteral("factores"));
+  gestor.abrir(abridor);
+  bool modal_durante = false, abierto_durante = false;
+  abridor->abrir_dialogo([&](QDialog* d) {
+    modal_durante = d->isModal() && gestor.modal_abierto();
+    abierto_durante = gestor.actual() == d;
+    d->accept();
+  });
+  EXPECT_TRUE(modal_durante);
+  EXPECT_TRUE(abierto_durante);
+  EXPECT_TRUE(abridor->sigue);
+  EXPECT_EQ(abridor->leido_despues, QStringLiteral("factores"));
+  EXPECT_FALSE(gestor.modal_abierto());
+  EXPECT_EQ(gestor.abiertas(), (std::vector<QWidget*>{debajo, abridor}));
+  // Screens that were open are deleted on closing again.
+  QPointer<QWidget> vigilado = abridor;
+  abridor->close();
+  borrar_pendientes();
+  EXPECT_TRUE(vigilado.isNull());
+}
+
+TEST_F(gestor_pantallas_test, cancelar_todo_desde_el_modal_termina_la_accion_del_abridor) {
+  gestor.abrir(pantalla::paso_i);
+  QPointer<QWidget> debajo = gestor.abrir("paso_iv");
+  QPointer<abridor_modal> abridor = new abridor_modal(gestor, &propietario);
+  gestor.abrir(abridor);
+  abridor->abrir_dialogo([&](QDialog*) {
+    gestor.cerrar_todas();
+    // Deferred deletes run in the dialog's own loop: nothing may go yet.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  });
+  ASSERT_FALSE(abridor.isNull());
+  EXPECT_FALSE(abridor->sigue);
+  EXPECT_TRUE(abridor->leido_despues.isEmpty());
+  EXPECT_TRUE(gestor.abiertas().empty());
+  EXPECT_FALSE(ctx.calculo.abierto());  // step I closed, so every table closed
+  borrar_pendientes();
+  EXPECT_TRUE(abridor.isNull());
+  EXPECT_TRUE(debajo.isNull());
+}
+
+TEST_F(gestor_pantallas_test, modal_por_nombre_solo_de_un_dialogo_registrado) {
+  QWidget* abridor = gestor.abrir("paso_iv");
+  EXPECT_FALSE(gestor.abrir_modal("no_existe", abridor));
+  EXPECT_FALSE(gestor.abrir_modal("paso_ii", abridor));  // a screen, not a dialog
+  EXPECT_FALSE(gestor.modal_abierto());
+  gestor.registrar(pantalla::bandejas_multipolares, [](contexto&, QWidget*) {
+    auto* d = new QDialog;
+    QTimer::singleShot(0, d, [d] { d->reject(); });
+    return d;
+  });
+  EXPECT_TRUE(gestor.abrir_modal(pantalla::bandejas_multipolares, abridor));
+  EXPECT_EQ(gestor.abiertas(), std::vector<QWidget*>{abridor});
 }
 
 }  // namespace

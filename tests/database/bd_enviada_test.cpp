@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "comun/combinaciones.h"
+#include "input/codigos_instalacion.h"
 #include "database/bd_dis_cable.h"
 
 namespace kolmatra {
@@ -99,8 +99,8 @@ using combinacion = std::tuple<std::string, std::string, std::string>;
 std::set<combinacion> combinaciones_permitidas() {
   std::set<combinacion> todas;
   for (int tipo = 1; tipo <= 15; ++tipo)
-    for (int sistema : prueba::sistemas_permitidos(tipo)) {
-      const auto v = prueba::variantes_permitidas(sistema, tipo);
+    for (int sistema : sistemas_permitidos(tipo)) {
+      const auto v = variantes_permitidas(sistema, tipo);
       if (v.empty()) todas.insert({std::to_string(tipo), std::to_string(sistema), ""});
       for (int variante : v)
         todas.insert({std::to_string(tipo), std::to_string(sistema), std::to_string(variante)});

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "calculation/decimal.h"
-#include "comun/combinaciones.h"
+#include "input/codigos_instalacion.h"
 
 namespace kolmatra::prueba {
 

@@ -38,27 +38,28 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
       mostrar_imagen(imagen_inst, resolver_ruta(ctx_.estado.directorio_p, "archivos/Fotos_Inst_bt/" + fondo));
   }
 
-  auto rellenar = [this](QGroupBox* marco, QButtonGroup* grupo, int desde, int hasta, const char* prefijo) {
-    auto* columna = new QVBoxLayout(marco);
-    columna->setSpacing(2);
+  // The variants stand in two columns, so the screen fits 1024 pixels.
+  auto rellenar = [](QGroupBox* marco, QButtonGroup* grupo, int desde, int hasta, const char* prefijo,
+                     int filas) {
+    auto* rejilla = new QGridLayout(marco);
+    rejilla->setVerticalSpacing(2);
     for (int c = desde; c <= hasta; ++c) {
       auto* b = new QRadioButton(QString::fromUtf8(titulo_codigo(c)), marco);
       b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(prefijo)).arg(c));
       b->setEnabled(false);
       grupo->addButton(b, c);
-      columna->addWidget(b);
+      rejilla->addWidget(b, (c - desde) % filas, (c - desde) / filas);
     }
-    columna->addStretch();
   };
   auto* marco_sistemas = new QGroupBox(QStringLiteral("Sistema de instalación aceptado según el RBT(I)"), this);
   marco_sistemas->setObjectName(QStringLiteral("marco_sistemas"));
   sistemas_ = new QButtonGroup(this);
-  rellenar(marco_sistemas, sistemas_, primer_sistema, ultimo_sistema, "sistema");
+  rellenar(marco_sistemas, sistemas_, primer_sistema, ultimo_sistema, "sistema", 12);
   auto* marco_variantes =
       new QGroupBox(QStringLiteral("Sistema de instalación aceptado según el RBT (II)"), this);
   marco_variantes->setObjectName(QStringLiteral("marco_variantes"));
   variantes_ = new QButtonGroup(this);
-  rellenar(marco_variantes, variantes_, primera_variante, ultima_variante, "variante");
+  rellenar(marco_variantes, variantes_, primera_variante, ultima_variante, "variante", 8);
 
   nota_canal_ = nota(this, "nota_canal", nota_canal);
   nota_canal_->setEnabled(false);
@@ -74,18 +75,17 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
   auto* atras = boton("atras", QStringLiteral("<< Atrás"));
 
   auto* notas = new QVBoxLayout;
+  auto* imagen_logo = new QHBoxLayout;
+  imagen_logo->addWidget(imagen_inst);
+  imagen_logo->addWidget(logo(), 0, Qt::AlignTop);
+  notas->addLayout(imagen_logo);
   notas->addWidget(nota_canal_);
   notas->addWidget(nota_publica_);
   notas->addWidget(nota_andalucia_);
   notas->addStretch();
   auto* arriba = new QHBoxLayout;
-  arriba->addWidget(imagen_inst);
+  arriba->addWidget(marco_sistemas, 0, Qt::AlignTop);
   arriba->addLayout(notas, 1);
-  arriba->addWidget(logo(), 0, Qt::AlignTop);
-
-  auto* grupos = new QHBoxLayout;
-  grupos->addWidget(marco_sistemas, 0, Qt::AlignTop);
-  grupos->addWidget(marco_variantes, 0, Qt::AlignTop);
 
   auto* botones = new QHBoxLayout;
   botones->addStretch();
@@ -95,7 +95,7 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
 
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(arriba);
-  todo->addLayout(grupos);
+  todo->addWidget(marco_variantes);
   todo->addLayout(botones);
 
   QWidget* anterior = sistemas_->button(ultimo_sistema);

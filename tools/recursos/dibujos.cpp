@@ -23,6 +23,9 @@ const QColor tinta(0x1d, 0x2b, 0x44);
 const QColor azul_marca(0x00, 0x40, 0x80);
 const QColor rojo_marca(0xd5, 0x00, 0x6a);
 const QColor relleno_gris(0xa9, 0xa9, 0xa4);
+// The protective conductor's insulation: green, drawn with yellow stripes.
+const QColor verde_proteccion(0x3f, 0x9b, 0x3a);
+const QColor amarillo_proteccion(0xf2, 0xd0, 0x1c);
 
 QFont fuente(double puntos, bool negrita = false) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -102,6 +105,21 @@ void conductor(QPainter& p, QPointF c, double r, const construccion& f) {
 // One insulated core: conductor, mica tape, insulation.
 void nucleo(QPainter& p, QPointF c, double r, const QColor& aislamiento, const construccion& f) {
   anillo(p, c, r * 0.72, r, aislamiento);
+  if (aislamiento == verde_proteccion) {
+    // Two yellow bands of the green-yellow insulation.
+    QPainterPath hueco;
+    hueco.addEllipse(c, r * 0.72, r * 0.72);
+    const QRectF caja_anillo(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    for (double inicio : {20.0, 200.0}) {
+      QPainterPath sector;
+      sector.moveTo(c);
+      sector.arcTo(caja_anillo, inicio, 90);
+      sector.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(amarillo_proteccion);
+      p.drawPath(sector.subtracted(hueco));
+    }
+  }
   double rc = r * 0.72;
   if (f.mica) {
     anillo(p, c, rc * 0.9, rc, QColor(0xc9, 0xa8, 0x4c));
@@ -112,7 +130,7 @@ void nucleo(QPainter& p, QPointF c, double r, const QColor& aislamiento, const c
 
 std::vector<QColor> colores_nucleos(int n, const construccion& f) {
   const QColor marron(0x7a, 0x4a, 0x2a), negro(0x2a, 0x2a, 0x2c), gris(0x8f, 0x93, 0x96),
-      azul(0x2b, 0x5f, 0xb8), verde(0x3f, 0x9b, 0x3a);
+      azul(0x2b, 0x5f, 0xb8), verde = verde_proteccion;
   if (f.haz) return std::vector<QColor>(static_cast<std::size_t>(n), QColor(0x24, 0x24, 0x26));
   if (n == 1) return {f.color_aislamiento};
   if (n == 2) return {marron, azul};
@@ -321,7 +339,17 @@ QImage vista_lateral(const cable& c, int ancho, int alto) {
   for (int i = 0; i < n; ++i) {
     const double yc = n == 1 ? medio : medio + (i - (n - 1) / 2.0) * (2 * radio * 0.95 / n) * 1.0;
     const double escalon = (n - 1 - i) * ancho * 0.015;
-    banda(x_nucleos - 2, x_aislamiento - escalon, yc, r_nucleo, colores[static_cast<std::size_t>(i)]);
+    const QColor color = colores[static_cast<std::size_t>(i)];
+    banda(x_nucleos - 2, x_aislamiento - escalon, yc, r_nucleo, color);
+    if (color == verde_proteccion) {
+      // The yellow stripes wound along the green-yellow insulation.
+      p.save();
+      p.setClipRect(QRectF(x_nucleos - 2, yc - r_nucleo, x_aislamiento - escalon - x_nucleos + 2, 2 * r_nucleo));
+      p.setPen(QPen(amarillo_proteccion, r_nucleo * 0.6));
+      for (double x = x_nucleos - 2 * r_nucleo; x < x_aislamiento - escalon; x += r_nucleo * 2.2)
+        p.drawLine(QPointF(x, yc + r_nucleo), QPointF(x + r_nucleo * 1.2, yc - r_nucleo));
+      p.restore();
+    }
     banda(x_aislamiento - escalon - 1, x_fin - escalon, yc, r_nucleo * 0.62, f.color_conductor);
     if (f.clase != 1) {
       p.setPen(QPen(f.color_conductor.darker(150), 0.7));
@@ -348,7 +376,7 @@ void flecha(QPainter& p, QPointF a, QPointF b, const QColor& color, double groso
   p.drawPolygon(punta);
 }
 
-void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf)) {
+void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf), bool ventanas = true) {
   p.setPen(QPen(tinta, 1.6));
   p.setBrush(color);
   p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.35, r.width(), r.height() * 0.65));
@@ -357,6 +385,7 @@ void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6,
          << QPointF(r.right() + 6, r.top() + r.height() * 0.35);
   p.setBrush(QColor(0xb2, 0x4a, 0x3a));
   p.drawPolygon(tejado);
+  if (!ventanas) return;
   p.setBrush(QColor(0x9c, 0xc7, 0xe8));
   const double w = r.width() * 0.2;
   p.drawRect(QRectF(r.left() + w * 0.6, r.top() + r.height() * 0.5, w, w));
@@ -387,7 +416,10 @@ void caja(QPainter& p, const QRectF& r, const QString& texto, const QColor& rell
   p.setPen(QPen(tinta, 1.5));
   p.setBrush(relleno);
   p.drawRoundedRect(r, 4, 4);
-  rotular(p, r, texto, std::min(13.0, r.height() * 0.38));
+  // The largest size up to 13 px at which the word fits inside the box.
+  double alto = std::min(13.0, r.height() * 0.38);
+  while (alto > 6 && QFontMetricsF(fuente(alto, true)).horizontalAdvance(texto) > r.width() - 6) alto -= 0.5;
+  rotular(p, r, texto, alto);
 }
 
 void terreno(QPainter& p, double y, double ancho, double alto) {
@@ -451,16 +483,17 @@ QImage esquema_instalacion(const QString& nombre, int ancho, int alto) {
     titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
   } else if (nombre == QLatin1String("esquema.jpg") || nombre == QLatin1String("enlace.jpg")) {
     const bool lga = nombre == QLatin1String("esquema.jpg");
-    casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf));
+    // The floors are the boxes: a house without windows, every box below its roof.
+    casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf), false);
     caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
-    caja(p, QRectF(w * 0.36, h * 0.68, w * 0.2, h * 0.12), QStringLiteral("Contadores"));
-    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.36, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
+    caja(p, QRectF(w * 0.34, h * 0.68, w * 0.24, h * 0.12), QStringLiteral("Contadores"));
+    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.34, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
                 lga ? 4 : 3);
-    const double pisos[] = {0.66, 0.52, 0.38};
+    const double pisos[] = {0.745, 0.615, 0.485};
     for (int i = 0; i < 3; ++i) {
-      caja(p, QRectF(w * 0.74, h * (pisos[i] - 0.04), w * 0.14, h * 0.09), QStringLiteral("Vivienda"));
-      linea_cable(p, QPolygonF{QPointF(w * 0.56, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
-                               QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.74, h * pisos[i])},
+      caja(p, QRectF(w * 0.72, h * (pisos[i] - 0.045), w * 0.16, h * 0.09), QStringLiteral("Vivienda"));
+      linea_cable(p, QPolygonF{QPointF(w * 0.58, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
+                               QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.72, h * pisos[i])},
                   lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
     }
     rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
@@ -586,31 +619,50 @@ QImage imagen_glosario(const QString& nombre, int ancho, int alto) {
 }
 
 QImage fondo_principal(int ancho, int alto) {
-  QImage img = lienzo(ancho, alto);
-  QPainter p(&img);
-  preparar(p);
-  QLinearGradient g(0, 0, ancho, alto);
-  g.setColorAt(0, QColor(0x0b, 0x2a, 0x52));
-  g.setColorAt(1, QColor(0x1f, 0x5f, 0x9c));
-  p.fillRect(img.rect(), g);
-  // Three cable runs crossing the picture.
-  const QColor colores[] = {QColor(0x7a, 0x4a, 0x2a), QColor(0x2a, 0x2a, 0x2c), QColor(0x8f, 0x93, 0x96)};
-  for (int i = 0; i < 3; ++i) {
-    QPainterPath camino;
-    const double y = alto * (0.62 + 0.07 * i);
-    camino.moveTo(-20, y);
-    camino.cubicTo(ancho * 0.35, y - alto * 0.25, ancho * 0.65, y + alto * 0.2, ancho + 20, y - alto * 0.1);
-    p.setPen(QPen(colores[i].lighter(160), alto * 0.028, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(camino);
-    p.setPen(QPen(colores[i], alto * 0.02, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(camino);
+  // Everything fades into a plain edge of this colour, so that the main
+  // window can fill the area around the centred picture with it.
+  const QColor borde(0x0b, 0x2a, 0x52);
+  QImage capa(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+  capa.fill(Qt::transparent);
+  {
+    QPainter p(&capa);
+    preparar(p);
+    QLinearGradient g(0, 0, ancho, alto);
+    g.setColorAt(0, borde);
+    g.setColorAt(1, QColor(0x1f, 0x5f, 0x9c));
+    p.fillRect(capa.rect(), g);
+    // Three cable runs crossing the picture.
+    const QColor colores[] = {QColor(0x7a, 0x4a, 0x2a), QColor(0x2a, 0x2a, 0x2c), QColor(0x8f, 0x93, 0x96)};
+    for (int i = 0; i < 3; ++i) {
+      QPainterPath camino;
+      const double y = alto * (0.62 + 0.07 * i);
+      camino.moveTo(-20, y);
+      camino.cubicTo(ancho * 0.35, y - alto * 0.25, ancho * 0.65, y + alto * 0.2, ancho + 20, y - alto * 0.1);
+      p.setPen(QPen(colores[i].lighter(160), alto * 0.028, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(camino);
+      p.setPen(QPen(colores[i], alto * 0.02, Qt::SolidLine, Qt::RoundCap));
+      p.drawPath(camino);
+    }
+    rotular(p, QRectF(0, alto * 0.2, ancho, alto * 0.16), QStringLiteral("Kolmatra 1.0"), alto * 0.1, true,
+            QColor(255, 255, 255, 235));
+    rotular(p, QRectF(0, alto * 0.36, ancho, alto * 0.08),
+            QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032, false,
+            QColor(255, 255, 255, 210));
+    // Fade the layer out towards every edge.
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const QLineF eje : {QLineF(0, 0, ancho, 0), QLineF(0, 0, 0, alto)}) {
+      QLinearGradient mascara(eje.p1(), eje.p2());
+      mascara.setColorAt(0, Qt::transparent);
+      mascara.setColorAt(0.12, Qt::black);
+      mascara.setColorAt(0.88, Qt::black);
+      mascara.setColorAt(1, Qt::transparent);
+      p.fillRect(capa.rect(), mascara);
+    }
   }
-  rotular(p, QRectF(0, alto * 0.2, ancho, alto * 0.16), QStringLiteral("Kolmatra 1.0"), alto * 0.1, true,
-          QColor(255, 255, 255, 235));
-  rotular(p, QRectF(0, alto * 0.36, ancho, alto * 0.08),
-          QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032, false,
-          QColor(255, 255, 255, 210));
+  QImage img = lienzo(ancho, alto, borde);
+  QPainter p(&img);
+  p.drawImage(0, 0, capa);
   return img;
 }
 

@@ -102,8 +102,7 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
                   imagen_glosario(QString::fromLatin1(nombre), 240, 180));
   }
 
-  // The client area of a maximised window on a 1024×768 screen, so the
-  // centred picture and the copy beneath it coincide there.
+  // The client area of a maximised window on a 1024×768 screen.
   salida.imagen(QStringLiteral("imagenes/background.jpg"), fondo_principal(1024, 705));
   salida.imagen(QStringLiteral("imagenes/background2.png"), fondo_pasos(240, 560));
   salida.imagen(QStringLiteral("imagenes/help.ico"), icono_ayuda(32));

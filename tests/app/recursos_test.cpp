@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "calculation/cp1252.h"
+#include "calculation/lectura_fichero.h"
+#include "constructor/constructor_bd.h"
 #include "platform/rutas.h"
 
 namespace kolmatra {
@@ -26,25 +29,8 @@ const fs::path datos = KOLMATRA_DATA_DIR;
 QString q(const fs::path& ruta) { return QString::fromStdString(texto_utf8(ruta)); }
 
 QByteArray leer(const fs::path& ruta) {
-  QFile f(q(ruta));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList partir_csv(const QString& linea) {
-  QStringList campos;
-  QString actual;
-  bool comillas = false;
-  for (QChar c : linea) {
-    if (c == QLatin1Char('"')) comillas = !comillas;
-    else if (c == QLatin1Char(',') && !comillas) {
-      campos << actual;
-      actual.clear();
-    } else {
-      actual += c;
-    }
-  }
-  campos << actual;
-  return campos;
+  const std::optional<std::string> bytes = leer_fichero(ruta);
+  return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
 }
 
 struct fila_cable {
@@ -52,16 +38,21 @@ struct fila_cable {
 };
 
 std::vector<fila_cable> cables_bt() {
-  QStringList lineas = QString::fromUtf8(leer(datos / "tablas" / "cables_bt.csv")).split(QLatin1Char('\n'));
-  const QStringList cabecera = partir_csv(lineas.takeFirst().trimmed());
-  std::vector<fila_cable> filas;
-  for (const QString& l : lineas) {
-    if (l.trimmed().isEmpty()) continue;
-    const QStringList f = partir_csv(l.trimmed());
-    filas.push_back({f[cabecera.indexOf("nombre")], f[cabecera.indexOf("imagen")],
-                     f[cabecera.indexOf("imagen_p")], f[cabecera.indexOf("imagen_leye")]});
+  const fs::path csv = datos / "tablas" / "cables_bt.csv";
+  const auto filas = leer_csv(leer_fichero(csv).value_or(""), texto_utf8(csv));
+  if (filas.empty()) return {};
+  const std::vector<std::string>& cabecera = filas.front();
+  auto columna = [&](const char* nombre) {
+    return static_cast<std::size_t>(std::find(cabecera.begin(), cabecera.end(), nombre) - cabecera.begin());
+  };
+  const std::size_t nombre = columna("nombre"), foto = columna("imagen"), foto_p = columna("imagen_p"),
+                    leyenda = columna("imagen_leye");
+  std::vector<fila_cable> cables;
+  for (std::size_t r = 1; r < filas.size(); ++r) {
+    auto f = [&](std::size_t c) { return QString::fromStdString(filas[r].at(c)); };
+    cables.push_back({f(nombre), f(foto), f(foto_p), f(leyenda)});
   }
-  return filas;
+  return cables;
 }
 
 QImage imagen(const std::string& relativa) { return QImage(q(resolver_ruta(programa, relativa))); }

@@ -1,3 +1,4 @@
+#include "calculation/lectura_fichero.h"
 #include "calculation/fichero_calculo.h"
 
 #include <gtest/gtest.h>
@@ -167,8 +168,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(carpeta_); }
   static std::string leer_bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return leer_fichero(p).value_or("");
   }
   fs::path carpeta_;
 };

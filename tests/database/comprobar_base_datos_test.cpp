@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "calculation/lectura_fichero.h"
 #include "calculation/error_usuario.h"
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
@@ -57,8 +58,7 @@ TEST(ComprobarBaseDatos, FicheroQueNoEsSqlite) {
 }
 
 std::string leer(const std::filesystem::path& fichero) {
-  std::ifstream entrada(fichero, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+  return leer_fichero(fichero).value_or("");
 }
 
 // SQLite opens a file cut inside its last page and reads the missing tail as

@@ -76,6 +76,24 @@ TEST(ComprobarBaseDatos, LaBaseCortadaSeRechaza) {
   }
 }
 
+// A header whose change counter differs from its copy at offset 92 keeps a
+// stale page count, which SQLite ignores in favour of the file's size: a cut
+// inside a page must still be told, and a whole file with such a header is
+// sound.
+TEST(ComprobarBaseDatos, LaBaseCortadaConCuentaDePaginasCaducadaSeRechaza) {
+  const auto carpeta = carpeta_prueba();
+  std::string entera = leer(KOLMATRA_BD);
+  ASSERT_GT(entera.size(), 3 * 4096u);
+  entera[95] = static_cast<char>(entera[27] ^ 0x01);
+  escribir(carpeta / "caducada.db", entera);
+  EXPECT_EQ(comprobar_base_datos(carpeta / "caducada.db"), std::nullopt);
+  for (const std::size_t n : {entera.size() - 20, entera.size() - 4096 - 100, entera.size() / 2 + 7}) {
+    escribir(carpeta / "cortada.db", entera.substr(0, n));
+    const auto m = contiene(comprobar_base_datos(carpeta / "cortada.db"));
+    EXPECT_NE(m.find("está dañada: el fichero está cortado"), std::string::npos) << n << ": " << m;
+  }
+}
+
 // A page in the middle overwritten: every page is read at start-up, so the
 // damage shows before any lookup meets it.
 TEST(ComprobarBaseDatos, UnaPaginaDanadaSeRechaza) {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "azar_pantallas.h"
+#include "comun/pantallas.h"
+
+namespace kolmatra::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+
+// KOLMATRA_AZAR_SEMILLA moves the seeds (CI gives each process its own);
+// KOLMATRA_AZAR_EVENTOS sets the events per seed.
+int del_entorno(const char* nombre, int por_omision) {
+  const QByteArray v = qgetenv(nombre);
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  return ok && n > 0 ? n : por_omision;
+}
+
+class azar_pantallas : public prueba_pantallas, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    prueba_pantallas::SetUp();
+    if (HasFatalFailure()) return;
+    semilla = static_cast<std::uint32_t>(del_entorno("KOLMATRA_AZAR_SEMILLA", 1) + GetParam());
+    azar.seed(semilla);
+    const fs::path base = raiz.parent_path();
+    fs::create_directories(base / "guardados");
+    std::vector<fs::path> imagenes;
+    for (const fs::directory_entry& e : fs::directory_iterator(raiz / "archivos" / "Fotos_BT"))
+      if (e.is_regular_file()) imagenes.push_back(e.path());
+    imagenes.push_back(raiz / "datos" / "bd_dis_cable.db");
+    azarosos = std::make_unique<dialogos_azar>(
+        azar, base / "guardados", preparar_calculos(azar, KOLMATRA_GOLDEN_DIR, base / "abiertos"), imagenes);
+    ctx.dialogo = azarosos.get();
+    receptor = std::make_unique<receptor_dialogos>(*azarosos);
+    ctx.mensajes = receptor.get();
+    documentos = std::make_unique<abridor_documentos>(shell, *azarosos, raiz, base / "sondas");
+    ctx.documentos = documentos.get();
+  }
+
+  void TearDown() override {
+    prueba_pantallas::TearDown();
+    ctx.dialogo = &guion;
+    ctx.mensajes = &mensajes;
+    ctx.documentos = nullptr;
+    documentos.reset();
+  }
+
+  std::uint32_t semilla = 0;
+  std::mt19937 azar;
+  std::unique_ptr<dialogos_azar> azarosos;
+  std::unique_ptr<receptor_dialogos> receptor;
+};
+
+TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
+  conductor_azar conductor(ctx, *ventana, *azarosos, azar);
+  const int eventos = del_entorno("KOLMATRA_AZAR_EVENTOS", 1000);
+  const std::string fallo = conductor.correr(eventos, semilla);
+  EXPECT_EQ(fallo, "");
+  EXPECT_EQ(conductor.eventos_hechos(), eventos);
+  std::cout << "semilla " << semilla << ": " << conductor.eventos_hechos() << " eventos, " << conductor.calculos()
+            << " «Calcular» (" << conductor.calculos_con_resultado() << " con resultados), " << azarosos->avisos
+            << " avisos; pantallas:";
+  for (const auto& [nombre, veces] : conductor.visitas()) std::cout << " " << nombre << "=" << veces;
+  std::cout << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(semillas, azar_pantallas, ::testing::Range(0, 4));
+
+}  // namespace
+}  // namespace kolmatra::pruebas

@@ -104,20 +104,11 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   auto* medio = new QHBoxLayout;
   medio->addWidget(lista_);
   medio->addLayout(derecha);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(atras);
-  botones->addWidget(continuar_);
-  botones->addWidget(cancelar);
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(texto);
   todo->addLayout(medio);
-  todo->addLayout(botones);
-
-  setTabOrder(lista_, atras);
-  setTabOrder(atras, continuar_);
-  setTabOrder(continuar_, cancelar);
-  setTabOrder(cancelar, leyenda_);
+  todo->addLayout(fila_botones({atras, continuar_, cancelar}));
+  orden_tab({lista_, atras, continuar_, cancelar, leyenda_});
 
   filas_ = ctx_.cables_selec;
   std::stable_sort(filas_.begin(), filas_.end(),

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "app/contexto.h"
 #include "app/documentos.h"
@@ -44,16 +45,16 @@ constexpr item_coeficiente ins_generacion{"1.25 (generación en BT)", 1.25};
 
 // The coefficient lists and the motor mode of an installation type.
 struct coeficientes_tipo {
-  std::initializer_list<item_coeficiente> receptor;
+  std::vector<item_coeficiente> receptor;
   bool receptor_activa;
   bool motor;
-  std::initializer_list<item_coeficiente> instalacion;
+  std::vector<item_coeficiente> instalacion;
   bool instalacion_activa;
   bool rendimiento_guardado;  // the efficiency box shows rend_motor (100 when 0)
 };
 
 coeficientes_tipo coeficientes(int inst1, bool inst1aux) {
-  const std::initializer_list<item_coeficiente> completo = {rec_otros, rec_lamparas, rec_motor};
+  const std::vector<item_coeficiente> completo = {rec_otros, rec_lamparas, rec_motor};
   if (inst1 == 7 && inst1aux) inst1 = 2;
   switch (inst1) {
     case 3:
@@ -79,7 +80,7 @@ QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_
 QString q(double v, int decimales) { return QString::fromStdString(formatear_decimal(v, decimales)); }
 QString q_numero(double v) { return QString::fromStdString(texto_numero(v)); }
 
-void llenar(QComboBox* lista, std::initializer_list<item_coeficiente> items) {
+void llenar(QComboBox* lista, const std::vector<item_coeficiente>& items) {
   lista->clear();
   for (const item_coeficiente& i : items) lista->addItem(QString::fromUtf8(i.texto), i.valor);
   lista->setCurrentIndex(-1);
@@ -186,7 +187,6 @@ void calculo_bt_1024_inst::construir() {
   }
   rejilla_carga->addWidget(boton_ayuda(grupo_carga, "men1", 1, "Intensidad Nominal"), 0, 3);
   coseno_ = nueva_caja(grupo_carga, "cosenofi", 70);
-  coseno_->setMaxLength(5);
   rendimiento_ = nueva_caja(grupo_carga, "rend_motor", 70);
   rejilla_carga->addWidget(etiqueta(grupo_carga, QStringLiteral("coseno φ"), coseno_), 0, 5, Qt::AlignRight);
   rejilla_carga->addWidget(coseno_, 0, 6);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@ namespace kolmatra::pruebas {
 
 class prueba_carga : public prueba_pantallas {
 protected:
+  void SetUp() override {
+    prueba_pantallas::SetUp();
+    // The document opener makes its probe folder in here.
+    std::filesystem::create_directories(raiz.parent_path() / "sondas");
+  }
+
   // A new calculation after step IV: installation type 9 in conduit
   // (system 16, variant 30), a cable made in both forms.
   calculo_bt& registro_preparado() {

@@ -1,16 +1,21 @@
 #!/bin/sh
 # CI: the Qt-free core and its tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang, build-san/), then every fuzz target for a
-# bounded time from a scratch copy of its seeds in fuzz/corpus/<target>/.
+# bounded time from a scratch copy of its seeds in fuzz/corpus/<target>/, then
+# the screens under both sanitizers in a second build with Qt
+# (build-san-qt/): the random-input run over every screen, long.
 # Any sanitizer report, failing test or fuzzer crash ends with a non-zero
 # status. Quiet on success except for the fuzzers' statistics.
 #
 # KOLMATRA_FUZZ_SEGUNDOS: seconds per fuzz target (default 60).
 # KOLMATRA_BD: the cable database for targets that need one (default: the
 # one this build stages).
+# KOLMATRA_AZAR_SEMILLAS, KOLMATRA_AZAR_EVENTOS: seeds of the long random
+# run and events per seed (default 24 and 5000).
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build="$raiz/build-san"
+build_qt="$raiz/build-san-qt"
 segundos=${KOLMATRA_FUZZ_SEGUNDOS:-60}
 hilos=$(nproc)
 [ "$hilos" -gt 8 ] && hilos=8
@@ -75,4 +80,28 @@ for semillas in "$raiz"/fuzz/corpus/*/; do
     estado=1
   fi
 done
+
+# The screens. Qt and fontconfig keep some allocations of their own until
+# the process ends; scripts/lsan_qt.supp names only those.
+compilador=""
+[ -f "$build_qt/CMakeCache.txt" ] || compilador="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
+# shellcheck disable=SC2086
+paso "configurar $build_qt" cmake -S "$raiz" -B "$build_qt" -G Ninja $compilador \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMATRA_SANITIZE=ON -DKOLMATRA_BENCH=OFF
+paso "compilar $build_qt" cmake --build "$build_qt" --target tests_azar_pantallas -- -j"$hilos"
+export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_qt.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen
+semillas=${KOLMATRA_AZAR_SEMILLAS:-24}
+eventos=${KOLMATRA_AZAR_EVENTOS:-5000}
+azar="$build_qt/tests/robustez/tests_azar_pantallas"
+inicio=$(date +%s)
+# One process per seed, seeds 101 on (the test command runs 1 to 4).
+# shellcheck disable=SC2016
+if ! seq 101 $((100 + semillas)) | xargs -P "$hilos" -I{} sh -c \
+    'KOLMATRA_AZAR_SEMILLA={} KOLMATRA_AZAR_EVENTOS="$2" "$1" --gtest_filter="*/0" >"$3/azar_{}.log" 2>&1 ||
+     { echo "ci_sanitizers: falla la semilla {}:" >&2; tail -n 120 "$3/azar_{}.log" >&2; exit 1; }' \
+    _ "$azar" "$eventos" "$temporal"; then
+  estado=1
+fi
+echo "pantallas al azar: $semillas semillas, $((semillas * eventos)) eventos, $(($(date +%s) - inicio)) s"
 exit "$estado"

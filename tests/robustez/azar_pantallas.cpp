@@ -105,6 +105,7 @@ dialogos_azar::dialogos_azar(std::mt19937& azar, fs::path carpeta_guardar, std::
 void dialogos_azar::aviso(const std::string& mensaje, const std::string&) {
   ++avisos;
   ultimo_aviso = mensaje;
+  ++textos_avisos[mensaje];
 }
 
 bool dialogos_azar::pregunta_si_no(const std::string&, const std::string&) {
@@ -256,6 +257,12 @@ std::string conductor_azar::correr(int eventos, std::uint32_t semilla) {
   bucle_ = nullptr;
   ventana_.pantallas().cerrar_todas();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // A closed screen is deleted: one still alive is a screen kept by
+  // something that may reach it later.
+  if (fallo_.empty())
+    for (QWidget* w : ventana_.findChildren<QWidget*>())
+      if (w->isWindow() && conocidas_.count(w->objectName().toStdString()))
+        fallar("una pantalla cerrada sigue viva: " + describir(w));
   return fallo_;
 }
 

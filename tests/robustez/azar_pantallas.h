@@ -49,6 +49,7 @@ public:
 
   int avisos = 0;
   std::string ultimo_aviso;
+  std::map<std::string, int> textos_avisos;
   // Every answer given, for the event log.
   std::string ultima_respuesta;
 

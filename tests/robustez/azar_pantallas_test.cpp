@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,6 +21,13 @@ namespace fs = std::filesystem;
 
 // KOLMATRA_AZAR_SEMILLA moves the seeds (CI gives each process its own);
 // KOLMATRA_AZAR_EVENTOS sets the events per seed.
+// The offscreen platform's own notes ("does not support raise()") would
+// drown the run's output; every other message is shown.
+void mensajes_qt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+  if (texto.startsWith(QStringLiteral("This plugin does not support"))) return;
+  std::cerr << (tipo == QtWarningMsg ? "aviso de Qt: " : "Qt: ") << texto.toStdString() << std::endl;
+}
+
 int del_entorno(const char* nombre, int por_omision) {
   const QByteArray v = qgetenv(nombre);
   bool ok = false;
@@ -64,9 +72,11 @@ protected:
 };
 
 TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
+  const QtMessageHandler anterior = qInstallMessageHandler(mensajes_qt);
   conductor_azar conductor(ctx, *ventana, *azarosos, azar);
   const int eventos = del_entorno("KOLMATRA_AZAR_EVENTOS", 1000);
   const std::string fallo = conductor.correr(eventos, semilla);
+  qInstallMessageHandler(anterior);
   EXPECT_EQ(fallo, "");
   EXPECT_EQ(conductor.eventos_hechos(), eventos);
   std::cout << "semilla " << semilla << ": " << conductor.eventos_hechos() << " eventos, " << conductor.calculos()
@@ -74,6 +84,21 @@ TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
             << " avisos; pantallas:";
   for (const auto& [nombre, veces] : conductor.visitas()) std::cout << " " << nombre << "=" << veces;
   std::cout << std::endl;
+  // KOLMATRA_AZAR_DETALLE lists every message the run showed.
+  if (!qEnvironmentVariableIsEmpty("KOLMATRA_AZAR_DETALLE"))
+    for (const auto& [texto, veces] : azarosos->textos_avisos) std::cout << "  " << veces << " × " << texto << "\n";
+}
+
+TEST(comprobar_registro, senala_lo_que_no_cabe_o_no_es_un_numero) {
+  calculo_bt r = calculo_bt::nuevo();
+  EXPECT_EQ(comprobar_registro(r), "");
+  r.fijar_numero(campo::intensidad, std::numeric_limits<double>::quiet_NaN());
+  EXPECT_NE(comprobar_registro(r).find("intensidad"), std::string::npos);
+  r.fijar_numero(campo::intensidad, 10.0);
+  r.fijar_numero(campo::longitud_linea, -std::numeric_limits<double>::infinity());
+  EXPECT_NE(comprobar_registro(r).find("longitud_linea"), std::string::npos);
+  r.fijar_numero(campo::longitud_linea, 1e30);
+  EXPECT_NE(comprobar_registro(r).find("más ancho"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(semillas, azar_pantallas, ::testing::Range(0, 4));

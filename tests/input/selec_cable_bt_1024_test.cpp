@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <string>
@@ -133,6 +134,20 @@ TEST_F(paso_iv, un_clic_en_la_primera_fila_la_elige) {
   EXPECT_TRUE(foto_visible(p));
   EXPECT_TRUE(l->item(0)->isSelected());
   EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
+}
+
+TEST_F(paso_iv, con_el_teclado_se_elige_la_fila_a_la_que_se_llega) {
+  lista({{1, 2}, {2, 1}, {3, 3}});
+  auto* p = abrir_paso();
+  auto* l = lista_de(p);
+  QTest::keyClick(l, Qt::Key_Space);
+  EXPECT_TRUE(foto_visible(p));
+  EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
+  QTest::keyClick(l, Qt::Key_Down);
+  QTest::keyClick(l, Qt::Key_Down);
+  EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(3)->nombre);
+  QTest::keyClick(l, Qt::Key_Return);  // Enter presses "Continuar >>"
+  EXPECT_EQ(registro().entero(campo::num_cable), 3);
 }
 
 TEST_F(paso_iv, el_cable_guardado_se_elige_de_nuevo) {

@@ -89,11 +89,8 @@ TEST_F(paso_iv, sin_tocar_la_lista_continuar_copia_el_primer_cable) {
   EXPECT_EQ(r.numero(campo::smax_u), 400);
   EXPECT_EQ(r.numero(campo::smax_mt), 240);
   EXPECT_EQ(r.numero(campo::smax_mm), 95);
-  // The current-type screen is not registered here: step IV stays, quietly.
-  if (!gestor().registrada(pantalla::tipo_corriente)) {
-    EXPECT_EQ(actual<selec_cable_bt_1024>(), p);
-    EXPECT_TRUE(avisos().empty());
-  }
+  EXPECT_EQ(actual()->objectName().toStdString(), pantalla::tipo_corriente);
+  EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(paso_iv, elegir_una_fila_escribe_ocho_campos_y_muestra_foto_y_leyenda) {
@@ -174,6 +171,16 @@ TEST_F(paso_iv, un_cable_guardado_que_ya_no_se_acepta_no_elige_fila) {
   pulsar(p, "continuar");
   EXPECT_EQ(registro().entero(campo::num_cable), 2);
   EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
+}
+
+TEST_F(paso_iv, sin_la_pantalla_siguiente_continuar_no_hace_nada_mas) {
+  gestor().registrar(pantalla::tipo_corriente, nullptr);
+  lista({{1, 1}});
+  auto* p = abrir_paso();
+  pulsar(p, "continuar");
+  EXPECT_EQ(actual<selec_cable_bt_1024>(), p);
+  EXPECT_EQ(registro().entero(campo::num_cable), 1);
+  EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(paso_iv, sin_cables_aceptados_continuar_lo_dice_y_se_queda) {

@@ -133,7 +133,8 @@ build="$acentos/compilación"
 inicio_compilar=$(segundos)
 paso "configurar el núcleo" cmake -S "$fuente" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$fuente/cmake/mingw-w64.cmake" -DKOLMATRA_MINGW_PREFIX="$prefijo" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DKOLMATRA_CORE_ONLY=ON -DKOLMATRA_BENCH=OFF \
   -DSQLite3_INCLUDE_DIR="$prefijo/include" -DSQLite3_LIBRARY="$prefijo/lib/libsqlite3.a"
 paso "compilar el núcleo" cmake --build "$build" -- -j"$hilos"

@@ -10,6 +10,7 @@
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 
 namespace kolmatra {
 namespace {
@@ -36,7 +37,7 @@ TEST(ConstruirBd, GuardaElOrdenDelCsvNulosYTipos) {
                          "b3"}},
                        bd_fichero, false);
   sqlite3* bd = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(bd_fichero.string().c_str(), &bd, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(sqlite::utf8(bd_fichero).c_str(), &bd, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* s = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(bd, "SELECT instalacion, seccion, typeof(intensidad), typeof(seccion) "
                                    "FROM tabla_b3_bt ORDER BY rowid",

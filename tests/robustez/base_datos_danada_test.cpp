@@ -13,6 +13,7 @@
 
 #include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 #include "sizing/calcular.h"
 
 namespace kolmatra {
@@ -65,7 +66,7 @@ protected:
     const fs::path copia = carpeta_ / "bd_dis_cable.db";
     fs::copy_file(KOLMATRA_BD, copia, fs::copy_options::overwrite_existing);
     sqlite3* bd = nullptr;
-    EXPECT_EQ(sqlite3_open(copia.string().c_str(), &bd), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(sqlite::utf8(copia).c_str(), &bd), SQLITE_OK);
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
         << (error ? error : "");
@@ -76,7 +77,7 @@ protected:
 
   // The shipped database's first `bytes` bytes.
   fs::path truncada(std::uintmax_t bytes) {
-    std::ifstream entrada(KOLMATRA_BD, std::ios::binary);
+    std::ifstream entrada(fs::path(KOLMATRA_BD), std::ios::binary);
     std::string contenido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
     contenido.resize(std::min<std::uintmax_t>(bytes, contenido.size()));
     const fs::path copia = carpeta_ / "bd_truncada.db";

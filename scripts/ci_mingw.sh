@@ -107,6 +107,11 @@ fi
 fuente="$acentos/fuente"
 paso "clonar" git clone -q --no-checkout --config core.autocrlf=true "$raiz" "$fuente"
 paso "sacar HEAD" git -C "$fuente" checkout -q "$(git -C "$raiz" rev-parse HEAD)"
+# The check means something only if the clone did convert the sources.
+if ! grep -q "$(printf '\r')" "$fuente/CMakeLists.txt"; then
+  echo "ci_mingw: el clon no ha convertido los fines de línea" >&2
+  exit 1
+fi
 if ! git -C "$raiz" diff --quiet HEAD -- 2>/dev/null; then
   echo "ci_mingw: aviso: hay cambios sin confirmar; se comprueba HEAD" >&2
 fi

@@ -64,7 +64,10 @@ protected:
   // A copy of the shipped database with SQL run on it.
   fs::path copia_con(const std::string& sql) {
     const fs::path copia = carpeta_ / "bd_dis_cable.db";
-    fs::copy_file(KOLMATRA_BD, copia, fs::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file will not overwrite (it takes any two
+    // files of one drive for the same file).
+    fs::remove(copia);
+    fs::copy_file(KOLMATRA_BD, copia);
     sqlite3* bd = nullptr;
     EXPECT_EQ(sqlite3_open(sqlite::utf8(copia).c_str(), &bd), SQLITE_OK);
     char* error = nullptr;

@@ -104,6 +104,16 @@ TEST(ConstruirBd, UnFalloNoTocaLaBaseAnterior) {
   EXPECT_DOUBLE_EQ(bd.factor_capas(2), 0.80);
 }
 
+TEST(ConstruirBd, OtraConstruccionSustituyeLaBase) {
+  const auto salida = carpeta_prueba() / "bd.db";
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "1"}}, salida, false);
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.70\n", "2"}}, salida, false);
+  EXPECT_DOUBLE_EQ(bd_dis_cable(salida).factor_capas(2), 0.70);
+  std::filesystem::path provisional = salida;
+  provisional += ".tmp";
+  EXPECT_FALSE(std::filesystem::exists(provisional));
+}
+
 TEST(ConstruirBd, CompletaExigeTodasLasTablasYUnaSolaVez) {
   const auto carpeta = carpeta_prueba();
   try {

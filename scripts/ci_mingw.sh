@@ -60,14 +60,32 @@ paso() {
 
 segundos() { date +%s; }
 
-# 1. The Windows shell layer (not part of the core-only build: it is only
-#    ever built with the program).
+# 1. The Windows shell layer, linked against shell32: the core build
+#    compiles it but links no program that calls it.
 paso "shell_windows.cpp" "$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror -DUNICODE -D_UNICODE \
   -I"$raiz/src" -c "$raiz/src/platform/shell_windows.cpp" -o "$temporal/shell_windows.o"
 paso "shell_windows.dll" "$cxx" -shared -o "$temporal/shell_windows.dll" "$temporal/shell_windows.o" \
   -lshell32 -static-libgcc -static-libstdc++
 
-# 2. GoogleTest for Windows, from Debian's sources.
+# 2. The executable's icon and manifest. The icon is the one the native
+#    build draws (there is no Qt for MinGW here); linked into a stub, the
+#    resource table must hold an icon, its group and the manifest.
+icono="$raiz/build/kolmatra/kolmatra/kolmatra.ico"
+[ -f "$icono" ] || paso "dibujar el icono" "$raiz/scripts/compilar.sh"
+paso "windres kolmatra.rc" x86_64-w64-mingw32-windres -I"$(dirname "$icono")" -I"$raiz/src/app" \
+  "$raiz/src/app/kolmatra.rc" -O coff -o "$temporal/kolmatra_rc.o"
+printf 'int main() { return 0; }\n' >"$temporal/vacio.cpp"
+paso "enlazar los recursos" "$cxx" -static "$temporal/vacio.cpp" "$temporal/kolmatra_rc.o" \
+  -o "$temporal/recursos.exe"
+# Resource types 3 (icon), 14 (icon group) and 24 (manifest).
+tipos=$(x86_64-w64-mingw32-objdump -p "$temporal/recursos.exe" |
+  grep -cE '^[0-9a-f]{3}   Entry: ID: 0x0000(03|0e|18),' || true)
+if [ "$tipos" -ne 3 ]; then
+  echo "ci_mingw: al ejecutable le falta el icono o el manifiesto" >&2
+  exit 1
+fi
+
+# 3. GoogleTest for Windows, from Debian's sources.
 toolchain="$raiz/cmake/mingw-w64.cmake"
 version_gtest=$(dpkg-query -W -f='${Version}' googletest)
 if [ "$(cat "$prefijo/googletest.version" 2>/dev/null)" != "$version_gtest" ]; then
@@ -80,7 +98,7 @@ if [ "$(cat "$prefijo/googletest.version" 2>/dev/null)" != "$version_gtest" ]; t
   echo "$version_gtest" >"$prefijo/googletest.version"
 fi
 
-# 3. SQLite for Windows.
+# 4. SQLite for Windows.
 if [ "$(cat "$prefijo/sqlite.version" 2>/dev/null)" != "$sqlite_paquete@$sqlite_version" ]; then
   descarga="$cache/descarga"
   rm -rf "$descarga"
@@ -103,7 +121,7 @@ if [ "$(cat "$prefijo/sqlite.version" 2>/dev/null)" != "$sqlite_paquete@$sqlite_
   echo "$sqlite_paquete@$sqlite_version" >"$prefijo/sqlite.version"
 fi
 
-# 4. The clone, as Git for Windows checks it out.
+# 5. The clone, as Git for Windows checks it out.
 fuente="$acentos/fuente"
 paso "clonar" git clone -q --no-checkout --config core.autocrlf=true "$raiz" "$fuente"
 paso "sacar HEAD" git -C "$fuente" checkout -q "$(git -C "$raiz" rev-parse HEAD)"
@@ -116,7 +134,7 @@ if ! git -C "$raiz" diff --quiet HEAD -- 2>/dev/null; then
   echo "ci_mingw: aviso: hay cambios sin confirmar; se comprueba HEAD" >&2
 fi
 
-# 5. Wine: a fresh prefix, its temporary folder under the accented name.
+# 6. Wine: a fresh prefix, its temporary folder under the accented name.
 export WINEPREFIX="$temporal/wine"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -132,7 +150,7 @@ for variable in TEMP TMP; do
 done
 preparar_wine=$(($(segundos) - inicio_wine))
 
-# 6. The core, its tools and tests, with the project's CMake. Programs the
+# 7. The core, its tools and tests, with the project's CMake. Programs the
 #    build runs (the database builder, test discovery) run under wine.
 build="$acentos/compilación"
 inicio_compilar=$(segundos)

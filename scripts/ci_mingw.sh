@@ -47,16 +47,8 @@ trap terminar EXIT
 trap 'exit 130' INT TERM
 mkdir -p "$acentos" "$prefijo"
 
-# Runs a step with its output kept aside; shows it only when the step fails.
-paso() {
-  descripcion=$1
-  shift
-  if ! "$@" >"$temporal/paso.log" 2>&1; then
-    echo "ci_mingw: falla: $descripcion" >&2
-    tail -n 200 "$temporal/paso.log" >&2
-    exit 1
-  fi
-}
+ci_nombre=ci_mingw
+. "$raiz/scripts/paso.sh"
 
 segundos() { date +%s; }
 

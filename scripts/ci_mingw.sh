@@ -51,6 +51,7 @@ ci_nombre=ci_mingw
 . "$raiz/scripts/paso.sh"
 
 segundos() { date +%s; }
+inicio=$(segundos)
 
 # 1. The Windows shell layer, linked against shell32: the core build
 #    compiles it but links no program that calls it.
@@ -154,9 +155,12 @@ paso "configurar el núcleo" cmake -S "$fuente" -B "$build" -G Ninja \
   -DSQLite3_INCLUDE_DIR="$prefijo/include" -DSQLite3_LIBRARY="$prefijo/lib/libsqlite3.a"
 paso "compilar el núcleo" cmake --build "$build" -- -j"$hilos"
 compilar=$(($(segundos) - inicio_compilar))
+echo "ci_mingw: compilado para Windows:" \
+  $(find "$build" \( -name '*.exe' -o -name 'libkolmatra*.a' \) -printf '%f\n' | sort)
 
 inicio_pruebas=$(segundos)
 paso "ctest bajo wine" ctest --test-dir "$build" --output-on-failure -j"$hilos" --timeout 300
 pruebas=$(($(segundos) - inicio_pruebas))
 grep -E 'tests passed|tests failed' "$temporal/paso.log" | sed 's/^/ci_mingw: /'
-echo "ci_mingw: wine preparado en ${preparar_wine} s, compilación en ${compilar} s, pruebas bajo wine en ${pruebas} s"
+echo "ci_mingw: wine preparado en ${preparar_wine} s, compilación en ${compilar} s," \
+  "pruebas bajo wine en ${pruebas} s; en total $(($(segundos) - inicio)) s"

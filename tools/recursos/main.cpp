@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
@@ -145,14 +146,17 @@ int main(int argc, char** argv) {
   // Runs at build time on machines without a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 5) {
+  // Qt's copy of the arguments: on Windows from the wide command line, so a
+  // folder name outside the ANSI code page arrives whole.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() != 5) {
     std::fprintf(stderr, "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <manifiesto>\n");
     return 2;
   }
   try {
-    escritor salida(QString::fromLocal8Bit(argv[3]));
-    generar(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), salida);
-    QFile manifiesto(QString::fromLocal8Bit(argv[4]));
+    escritor salida(args[3]);
+    generar(args[1], args[2], salida);
+    QFile manifiesto(args[4]);
     if (!manifiesto.open(QIODevice::WriteOnly | QIODevice::Text))
       throw std::runtime_error("no se puede escribir el manifiesto");
     QTextStream(&manifiesto) << salida.hechos().join(QLatin1Char('\n')) << '\n';

@@ -156,7 +156,7 @@ paso "configurar el núcleo" cmake -S "$fuente" -B "$build" -G Ninja \
 paso "compilar el núcleo" cmake --build "$build" -- -j"$hilos"
 compilar=$(($(segundos) - inicio_compilar))
 echo "ci_mingw: compilado para Windows:" \
-  $(find "$build" \( -name '*.exe' -o -name 'libkolmatra*.a' \) -printf '%f\n' | sort)
+  $(find "$build" -path '*/CMakeFiles' -prune -o \( -name '*.exe' -o -name 'libkolmatra*.a' \) -printf '%f\n' | sort)
 
 inicio_pruebas=$(segundos)
 paso "ctest bajo wine" ctest --test-dir "$build" --output-on-failure -j"$hilos" --timeout 300

@@ -141,6 +141,13 @@ tmp_windows=$(winepath -w "$acentos/tmp")
 for variable in TEMP TMP; do
   paso "TEMP de wine" wine reg add 'HKCU\Environment' /v "$variable" /t REG_SZ /d "$tmp_windows" /f
 done
+# Wine must really hand that folder out as the temporary one.
+paso "sonda en TEMP" wine cmd /c mkdir '%TEMP%\sonda'
+if [ ! -d "$acentos/tmp/sonda" ]; then
+  echo "ci_mingw: la carpeta temporal de wine no es $acentos/tmp" >&2
+  exit 1
+fi
+rmdir "$acentos/tmp/sonda"
 preparar_wine=$(($(segundos) - inicio_wine))
 
 # 7. The core, its tools and tests, with the project's CMake. Programs the

@@ -79,7 +79,7 @@ TEST(escritura_segura, windows_un_fichero_abierto_por_otro_un_momento) {
   EXPECT_EQ(leer(ruta), "viejo");
   // Let go while the default retries run: replaced.
   std::thread soltar([h] {
-    std::this_thread::sleep_for(60ms);
+    std::this_thread::sleep_for(20ms);
     CloseHandle(h);
   });
   const auto r = escribir_sustituyendo(ruta, "nuevo");

@@ -142,7 +142,7 @@ for variable in TEMP TMP; do
   paso "TEMP de wine" wine reg add 'HKCU\Environment' /v "$variable" /t REG_SZ /d "$tmp_windows" /f
 done
 # Wine must really hand that folder out as the temporary one.
-paso "sonda en TEMP" wine cmd /c mkdir '%TEMP%\sonda'
+paso "sonda en TEMP" wine cmd /c 'cd /d %TEMP% && mkdir sonda'
 if [ ! -d "$acentos/tmp/sonda" ]; then
   echo "ci_mingw: la carpeta temporal de wine no es $acentos/tmp" >&2
   exit 1

@@ -124,6 +124,12 @@ std::optional<calculo_bt> leer_calculo(std::string_view bytes) {
           throw error_usuario("El fichero de cálculo está dañado: el campo " + nombre(d) +
                               " no contiene un número. No se ha abierto el cálculo.");
         registro.fijar_numero(c, *valor);
+        // "9999999999" fills a 10-wide column but, with its 2 decimals, the
+        // record could never write it back: the save would refuse it later.
+        if (formatear_decimal(registro.numero(c), d.decimales).size() > static_cast<std::size_t>(d.ancho))
+          throw error_usuario("El fichero de cálculo está dañado: el valor del campo " + nombre(d) +
+                              " no cabe en sus " + std::to_string(d.ancho) +
+                              " caracteres. No se ha abierto el cálculo.");
         break;
       }
     }

@@ -217,6 +217,43 @@ TEST(fichero_calculo, valor_demasiado_ancho_se_rechaza_nombrando_el_campo) {
   EXPECT_EQ(linea_calculo(r).substr(columna_inicial(campo::num_cable), 4), "-999");
 }
 
+// Found by the random run over the screens: a number that fills its column
+// without its decimals was opened, and the record could not be saved again.
+TEST(fichero_calculo, numero_que_con_sus_decimales_no_cabe_se_rechaza) {
+  const std::string limpio = linea_calculo(calculo_bt::nuevo());
+  struct caso {
+    campo c;  // both 10 wide
+    const char* columna;
+    const char* escrito;  // as the record writes it back; nullptr: refused
+  };
+  // clang-format off
+  const caso casos[] = {
+      {campo::intmax,     "9999999999", nullptr},       // 9999999999.00
+      {campo::reactancia, "   -999999", nullptr},       // -999999.0000
+      {campo::reactancia, "    -99999", nullptr},       // -99999.0000, one too many
+      {campo::intmax,     "   9999999", "9999999.00"},  // just fits
+      {campo::reactancia, "     -9999", "-9999.0000"},  // just fits
+  };
+  // clang-format on
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.columna);
+    std::string bytes = limpio;
+    bytes.replace(columna_inicial(k.c), 10, k.columna);
+    if (k.escrito) {
+      const auto r = leer_calculo(bytes);
+      ASSERT_TRUE(r.has_value());
+      EXPECT_EQ(linea_calculo(*r).substr(columna_inicial(k.c), 10), k.escrito);
+      continue;
+    }
+    try {
+      leer_calculo(bytes);
+      ADD_FAILURE() << "se abrió";
+    } catch (const error_usuario& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string(definicion(k.c).nombre) + " no cabe"), std::string::npos);
+    }
+  }
+}
+
 // Found by fuzz_linea_calculo: a line break in a text ended the line early,
 // so every later column read back blank.
 TEST(fichero_calculo, salto_de_linea_en_un_texto_se_rechaza_nombrando_el_campo) {

@@ -163,6 +163,18 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
       }
     }
 
+    // A factor out of all measure (a damaged file's) gives values that no
+    // field holds: no result, and the save would refuse them anyway.
+    for (std::size_t i = 0; i < numero_campos; ++i) {
+      const definicion_campo& d = campos_calculo_bt()[i];
+      if (d.tipo != tipo_campo::numero) continue;
+      const std::string v = formatear_decimal(r.numero(static_cast<campo>(i)), d.decimales);
+      if (v.size() > static_cast<std::size_t>(d.ancho))
+        throw calculo_detenido("El valor " + v + " del campo " + std::string(d.nombre) + " no cabe en sus " +
+                               std::to_string(d.ancho) +
+                               " caracteres: revise los datos y los factores del cálculo.");
+    }
+
     t.secc_int = texto_seccion(r.numero(campo::seccion));
     t.ncircu_int = texto_entero(r, campo::n_circuint);
     if (r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0) {

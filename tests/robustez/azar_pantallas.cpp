@@ -174,7 +174,7 @@ std::vector<fs::path> preparar_calculos(std::mt19937& azar, const fs::path& orig
   for (const fs::path& p : buenos) {
     const std::string original = leer(p);
     guardar(original);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 7; ++k) {
       std::string b = original;
       switch (k) {
         case 0:  // cut anywhere
@@ -201,6 +201,13 @@ std::vector<fs::path> preparar_calculos(std::mt19937& azar, const fs::path& orig
           for (campo c : {campo::seccion_final, campo::secc_ctc, campo::secc_ct, campo::fact_temp,
                           campo::fact_agrupa, campo::intensidad, campo::longitud_linea})
             poner_columna(b, c, std::to_string(entero(-50, 100000)));
+          break;
+        case 6:  // in air on trays, with any tray data
+          poner_columna(b, campo::tipo_inst, "A");
+          poner_columna(b, campo::band, "S");
+          for (campo c : {campo::inst_bandejas, campo::n_bandejas, campo::num_capas, campo::circu_ad,
+                          campo::distancia, campo::num_conduc})
+            poner_columna(b, c, std::to_string(entero(0, 12)));
           break;
       }
       guardar(b);
@@ -421,6 +428,7 @@ void conductor_azar::pulsar_boton(QWidget* pantalla, QWidget* boton) {
   const bool calcular = b->objectName() == QStringLiteral("calcular");
   const int avisos_antes = dialogos_.avisos;
   apuntar("pulsar " + describir(b));
+  ++pulsados_[pantalla->objectName().toStdString() + "/" + b->objectName().toStdString()];
   QPointer<QWidget> p = pantalla;
   // A mouse click moves the focus first, as a user's does: the box left
   // behind confirms its text before the button acts.
@@ -560,7 +568,18 @@ void conductor_azar::comprobar() {
   if (ctx_.calculo.abierto()) {
     const std::string mal = comprobar_registro(ctx_.calculo.registro());
     if (!mal.empty()) {
-      fallar("registro: " + mal);
+      // The record's non-blank fields, to rebuild the case.
+      std::string campos;
+      const calculo_bt& r = ctx_.calculo.registro();
+      for (std::size_t i = 0; i < numero_campos; ++i) {
+        const auto c = static_cast<campo>(i);
+        const definicion_campo& d = campos_calculo_bt()[i];
+        std::string v = d.tipo == tipo_campo::numero ? (r.numero(c) == 0.0 ? "" : std::to_string(r.numero(c)))
+                        : d.tipo == tipo_campo::flag ? (r.flag(c) ? "T" : "")
+                                                     : r.texto_recortado(c);
+        if (!v.empty()) campos += " " + std::string(d.nombre) + "=" + v;
+      }
+      fallar("registro: " + mal + "\nregistro:" + campos);
       return;
     }
   }

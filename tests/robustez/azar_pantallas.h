@@ -64,7 +64,7 @@ private:
 // Good and damaged calculation files made from the golden ones in `origen`,
 // written into `destino`: the originals, cut lines, changed bytes, letters,
 // huge, negative and exponent numbers in number columns, codes out of range,
-// another kind, an empty file.
+// another kind, trays with any tray data, an empty file.
 std::vector<std::filesystem::path> preparar_calculos(std::mt19937& azar, const std::filesystem::path& origen,
                                                      const std::filesystem::path& destino);
 
@@ -86,6 +86,8 @@ public:
   int calculos_con_resultado() const { return con_resultado_; }
   // How many times each screen was on top when an event went to it.
   const std::map<std::string, int>& visitas() const { return visitas_; }
+  // How many times each named button was pressed, by screen/button.
+  const std::map<std::string, int>& pulsados() const { return pulsados_; }
 
 private:
   void paso();
@@ -118,6 +120,7 @@ private:
   std::string fallo_;
   std::deque<std::string> ultimos_;
   std::map<std::string, int> visitas_;
+  std::map<std::string, int> pulsados_;
   bool terminado_ = false;
   QEventLoop* bucle_ = nullptr;
 };

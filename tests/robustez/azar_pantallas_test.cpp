@@ -86,7 +86,10 @@ TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
   std::cout << std::endl;
   // KOLMATRA_AZAR_DETALLE lists every message the run showed.
   if (!qEnvironmentVariableIsEmpty("KOLMATRA_AZAR_DETALLE"))
+  {
     for (const auto& [texto, veces] : azarosos->textos_avisos) std::cout << "  " << veces << " × " << texto << "\n";
+    for (const auto& [boton, veces] : conductor.pulsados()) std::cout << "  " << boton << ": " << veces << "\n";
+  }
 }
 
 TEST(comprobar_registro, senala_lo_que_no_cabe_o_no_es_un_numero) {

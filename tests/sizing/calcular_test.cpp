@@ -423,6 +423,9 @@ TEST_F(calcular_test, paradas_borran_los_resultados) {
       {"conductores de partida fuera del límite", E,
        [](calculo_bt& r) { r.fijar_numero(campo::n_circu, 21); },
        "El cálculo empieza con 21 conductores en paralelo por fase"},
+      // Found by the random run over the screens: a damaged file's factor.
+      {"factor fuera de toda medida", E, [](calculo_bt& r) { r.fijar_numero(campo::fact_temp, 999999); },
+       "El valor 10649989.35 del campo intmax no cabe en sus 10 caracteres"},
   };
   // clang-format on
   for (const caso& c : casos) {

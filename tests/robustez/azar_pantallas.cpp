@@ -205,6 +205,7 @@ std::vector<fs::path> preparar_calculos(std::mt19937& azar, const fs::path& orig
         case 6:  // in air on trays, with any tray data
           poner_columna(b, campo::tipo_inst, "A");
           poner_columna(b, campo::band, "S");
+          poner_columna(b, campo::inst3, std::to_string(std::vector<int>{37, 38, 43}[entero(0, 2)]));
           for (campo c : {campo::inst_bandejas, campo::n_bandejas, campo::num_capas, campo::circu_ad,
                           campo::distancia, campo::num_conduc})
             poner_columna(b, c, std::to_string(entero(0, 12)));

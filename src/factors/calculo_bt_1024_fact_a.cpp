@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -118,7 +119,8 @@ calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietar
   // The grouping grid; row 1's caption has a gap that "un mismo" fills.
   rejilla_ = new rejilla_factores(forma_aire(), this);
   if (QLabel* fila1 = rejilla_->rotulo_fila(1)) {
-    fila1->setWordWrap(false);
+    // Wrapped at a fixed width, so the screen fits 1024 pixels.
+    fila1->setFixedWidth(330);
     un_mismo_ = new QLabel(QString::fromUtf8(aire::texto_un_mismo), fila1);
     un_mismo_->setObjectName(QStringLiteral("et_un_mismo"));
     fila1->installEventFilter(this);
@@ -213,16 +215,47 @@ calculo_bt* calculo_bt_1024_fact_a::registro() const {
 
 bool calculo_bt_1024_fact_a::eventFilter(QObject* objeto, QEvent* evento) {
   QLabel* fila1 = rejilla_ ? rejilla_->rotulo_fila(1) : nullptr;
-  if (objeto == fila1 && un_mismo_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
-    // Into the blanks after "dentro de", on the caption's own line.
-    const QString texto = fila1->text();
-    const QString antes = texto.left(texto.indexOf(QStringLiteral("de  ")) + 3);
-    const QFontMetrics medida(fila1->font());
-    const int x = fila1->contentsRect().left() + medida.horizontalAdvance(antes) +
-                  medida.horizontalAdvance(QLatin1Char(' '));
-    un_mismo_->setGeometry(x, 0, un_mismo_->sizeHint().width(), fila1->height());
-  }
+  if (objeto == fila1 && un_mismo_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+    colocar_un_mismo(*fila1);
   return QWidget::eventFilter(objeto, evento);
+}
+
+void calculo_bt_1024_fact_a::colocar_un_mismo(const QLabel& fila1) {
+  // Lay the caption out as the label wraps it, find the blanks after
+  // "dentro de" and set "un mismo" into them, smaller if they are narrow.
+  const QString texto = fila1.text();
+  const int hueco = texto.indexOf(QStringLiteral("de  ")) + 2;
+  int fin = hueco;
+  while (fin < texto.size() && texto.at(fin) == QLatin1Char(' ')) ++fin;
+  const QRect caja = fila1.contentsRect();
+  QTextLayout disposicion(texto, fila1.font());
+  QTextOption opcion;
+  opcion.setWrapMode(QTextOption::WordWrap);
+  disposicion.setTextOption(opcion);
+  disposicion.beginLayout();
+  qreal alto = 0;
+  for (QTextLine l = disposicion.createLine(); l.isValid(); l = disposicion.createLine()) {
+    l.setLineWidth(caja.width());
+    l.setPosition(QPointF(0, alto));
+    alto += l.height();
+  }
+  disposicion.endLayout();
+  const QTextLine linea = disposicion.lineForTextPosition(hueco + 1);
+  if (!linea.isValid()) return;
+  const qreal x0 = linea.cursorToX(hueco + 1);
+  const qreal x1 = disposicion.lineForTextPosition(fin).lineNumber() == linea.lineNumber()
+                       ? linea.cursorToX(fin)
+                       : linea.naturalTextWidth();
+  QFont fuente = fila1.font();
+  const QString frase = un_mismo_->text();
+  while (QFontMetrics(fuente).horizontalAdvance(frase) > x1 - x0 - 2 && fuente.pointSizeF() > 6)
+    fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+  un_mismo_->setFont(fuente);
+  const int ancho = QFontMetrics(fuente).horizontalAdvance(frase) + 2;
+  const qreal arriba = caja.top() + (caja.height() - alto) / 2 + linea.y();
+  un_mismo_->setGeometry(caja.left() + static_cast<int>((x0 + x1 - ancho) / 2), static_cast<int>(arriba), ancho,
+                         static_cast<int>(linea.height()));
+  un_mismo_->setAlignment(Qt::AlignCenter);
 }
 
 void calculo_bt_1024_fact_a::abrir_desde_registro() {

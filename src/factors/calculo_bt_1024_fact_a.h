@@ -31,6 +31,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  void colocar_un_mismo(const QLabel& fila1);
   void abrir_desde_registro();
   void preparar_rejilla(calculo_bt& r);
   void activar_fila(int fila, bool agrupacion_fija);

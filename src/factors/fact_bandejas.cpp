@@ -73,8 +73,8 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
   };
   colocar(bandejas::rotulos_separacion(v), columna_tipo, "et_separacion_");
   colocar(bandejas::rotulos_tipo(v), columna_tipo + 1, "et_tipo_");
-  d->setColumnMinimumWidth(columna_tipo, 190);
-  d->setColumnMinimumWidth(columna_tipo + 1, 150);
+  d->setColumnMinimumWidth(columna_tipo, 200);
+  d->setColumnMinimumWidth(columna_tipo + 1, 250);
 
   // Headings of the two groups.
   auto* cabecera = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>

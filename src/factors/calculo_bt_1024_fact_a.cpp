@@ -22,7 +22,6 @@
 #include "calculation/decimal.h"
 #include "calculation/texto_numero.h"
 #include "factors/fact_bandejas.h"
-#include "factors/marco_pantalla.h"
 #include "factors/reglas_aire.h"
 #include "factors/reglas_bandejas.h"
 #include "factors/rejilla_factores.h"
@@ -78,9 +77,8 @@ QLineEdit* caja_factor(const QString& nombre, const QString& inicial, QWidget* p
 }  // namespace
 
 calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietario)
-    : QWidget(propietario), ctx_(ctx) {
-  setObjectName(QString::fromUtf8(pantalla::factores_a.data()));
-  preparar_ventana(*this, ctx_, QStringLiteral("Cálculo Sección IV Baja Tensión al Aire"));
+    : marco_pantalla(ctx, propietario, pantalla::factores_a.data(),
+                     QStringLiteral("Cálculo Sección IV Baja Tensión al Aire")) {
 
   // Temperature and sun.
   auto* et_temp = new QLabel(QStringLiteral("Temperatura ambiente"), this);
@@ -139,7 +137,7 @@ calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietar
   fila_separacion->addStretch();
 
   // Trays: the button and the summary.
-  bandejas_ = boton(QStringLiteral("Bandejas, escaleras de cables, abrazaderas, etc"), QStringLiteral("bandejas"), this);
+  bandejas_ = boton("bandejas", QStringLiteral("Bandejas, escaleras de cables, abrazaderas, etc"));
   bandejas_->setEnabled(false);
   auto* cuadro = new QGridLayout;
   cuadro->addWidget(bandejas_, 0, 0, 1, 2, Qt::AlignLeft);
@@ -154,10 +152,9 @@ calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietar
   }
   cuadro->setColumnStretch(1, 1);
 
-  auto* cancelar = boton(QStringLiteral("Cancelar (X)"), QStringLiteral("cancelar"), this);
-  auto* atras = boton(QStringLiteral("<< Atrás"), QStringLiteral("atras"), this);
-  auto* continuar_b = boton(QStringLiteral("Continuar >>"), QStringLiteral("continuar"), this);
-  continuar_b->setAutoDefault(true);
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras = boton("atras", QStringLiteral("<< Atrás"));
+  auto* continuar_b = boton("continuar", QStringLiteral("Continuar >>"));
   continuar_b->setDefault(true);
   auto* botones = new QHBoxLayout;
   botones->addStretch();
@@ -167,7 +164,7 @@ calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietar
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addLayout(sitio, 1);
-  cabecera->addWidget(logo_fabricante(ctx_, this), 0, Qt::AlignTop | Qt::AlignRight);
+  cabecera->addWidget(logo(), 0, Qt::AlignTop | Qt::AlignRight);
 
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(cabecera);
@@ -200,13 +197,9 @@ calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietar
   connect(sol_no_, &QRadioButton::clicked, this, &calculo_bt_1024_fact_a::sol_elegido);
   connect(bandejas_, &QPushButton::clicked, this, [this] { pulsar_bandejas(); });
   connect(continuar_b, &QPushButton::clicked, this, &calculo_bt_1024_fact_a::continuar);
-  connect(atras, &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->atras(this, pantalla::carga);
-  });
-  connect(cancelar, &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->cerrar_todas();
-  });
-  centrar(*this);
+  connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::carga); });
+  connect(cancelar, &QPushButton::clicked, this, &calculo_bt_1024_fact_a::cancelar_todas);
+  terminar();
 }
 
 calculo_bt* calculo_bt_1024_fact_a::registro() const {
@@ -217,7 +210,7 @@ bool calculo_bt_1024_fact_a::eventFilter(QObject* objeto, QEvent* evento) {
   QLabel* fila1 = rejilla_ ? rejilla_->rotulo_fila(1) : nullptr;
   if (objeto == fila1 && un_mismo_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
     colocar_un_mismo(*fila1);
-  return QWidget::eventFilter(objeto, evento);
+  return marco_pantalla::eventFilter(objeto, evento);
 }
 
 void calculo_bt_1024_fact_a::colocar_un_mismo(const QLabel& fila1) {

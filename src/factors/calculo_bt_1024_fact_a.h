@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include <array>
+
+#include "app/marco_pantalla.h"
 
 class QComboBox;
 class QLabel;
@@ -12,14 +12,13 @@ class QRadioButton;
 
 namespace kolmatra {
 
-struct contexto;
 class calculo_bt;
 class rejilla_factores;
 
 // The in-air factor screen: ambient temperature, sun, and either the
 // grouping in air or, for tray installations, the tray dialog's data. It
 // stores the factors and their codes and opens the in-air results screen.
-class calculo_bt_1024_fact_a final : public QWidget {
+class calculo_bt_1024_fact_a final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -46,7 +45,6 @@ private:
   void continuar();
   calculo_bt* registro() const;
 
-  contexto& ctx_;
   QComboBox* temperatura_ = nullptr;
   QLineEdit* fact_temp_ = nullptr;
   QRadioButton* sol_si_ = nullptr;

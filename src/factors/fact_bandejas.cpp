@@ -15,7 +15,6 @@
 #include "app/glosario.h"
 #include "app/rutas.h"
 #include "calculation/decimal.h"
-#include "factors/marco_pantalla.h"
 #include "factors/rejilla_factores.h"
 #include "platform/dialogos.h"
 
@@ -44,11 +43,13 @@ QLabel* etiqueta(const char* texto, QWidget* padre) {
 }  // namespace
 
 fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propietario)
-    : QDialog(propietario), ctx_(ctx), v_(v) {
+    : marco_pantalla(ctx, propietario,
+                     (v == bandejas::variante::multipolar ? pantalla::bandejas_multipolares
+                                                          : pantalla::bandejas_unipolares)
+                         .data(),
+                     QString::fromUtf8(bandejas::titulo(v))),
+      v_(v) {
   const bool multi = v == bandejas::variante::multipolar;
-  setObjectName(QString::fromUtf8(multi ? pantalla::bandejas_multipolares.data()
-                                        : pantalla::bandejas_unipolares.data()));
-  preparar_ventana(*this, ctx_, QString::fromUtf8(bandejas::titulo(v)));
 
   rejilla_ = new rejilla_factores(forma_bandejas(v), this);
   rejilla_->fijar_limpieza([this] { activar_etiquetas(); });
@@ -92,7 +93,7 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
   cabecera->addSpacing(20);
   cabecera->addLayout(titulo_circuitos);
   cabecera->addStretch();
-  cabecera->addWidget(logo_fabricante(ctx_, this));
+  cabecera->addWidget(logo());
 
   // The layers.
   auto* et_capas = etiqueta("Número de capas de cables (según GUÍA BT-19)", this);
@@ -113,12 +114,12 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
   capas->addWidget(fact_capas_);
   capas->addStretch();
 
-  auto* ayuda = boton(QString(), QStringLiteral("ayuda"), this);
+  auto* ayuda = boton("ayuda", QString());
   ayuda->setIcon(QIcon(qstring_ruta(resolver_ruta(ctx_.estado.directorio_p, "imagenes/help.ico"))));
   ayuda->setToolTip(QStringLiteral("Ayuda"));
-  auto* cancelar = boton(QStringLiteral("Cancelar (X)"), QStringLiteral("cancelar"), this);
-  auto* atras_b = boton(QStringLiteral("<< Atrás"), QStringLiteral("atras"), this);
-  auto* continuar_b = boton(QStringLiteral("Continuar >>"), QStringLiteral("continuar"), this);
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras_b = boton("atras", QStringLiteral("<< Atrás"));
+  auto* continuar_b = boton("continuar", QStringLiteral("Continuar >>"));
   continuar_b->setDefault(true);
   auto* botones = new QHBoxLayout;
   botones->addWidget(ayuda);
@@ -163,11 +164,9 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
   connect(capas_, &QComboBox::activated, this, &fact_bandejas::capas_confirmadas);
   connect(continuar_b, &QPushButton::clicked, this, &fact_bandejas::continuar);
   connect(atras_b, &QPushButton::clicked, this, &fact_bandejas::atras);
-  connect(cancelar, &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->cerrar_todas();
-  });
+  connect(cancelar, &QPushButton::clicked, this, &fact_bandejas::cancelar_todas);
   connect(ayuda, &QPushButton::clicked, this, [this, ayuda] { mostrar_glosario(ctx_, 2, ayuda); });
-  centrar(*this);
+  terminar();
 }
 
 calculo_bt* fact_bandejas::registro() const {
@@ -260,10 +259,7 @@ void fact_bandejas::continuar() {
 void fact_bandejas::atras() {
   const calculo_bt* r = registro();
   const bool enterrado = r && r->empieza_por(campo::tipo_inst, "E");
-  if (ctx_.pantallas)
-    ctx_.pantallas->atras(this, enterrado ? pantalla::factores_e : pantalla::factores_a);
-  else
-    reject();
+  volver(enterrado ? pantalla::factores_e : pantalla::factores_a);
 }
 
 bool abrir_bandejas(contexto& ctx, QWidget* abridor) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <vector>
 
+#include "app/marco_pantalla.h"
 #include "factors/reglas_bandejas.h"
 
 class QComboBox;
@@ -21,7 +20,7 @@ class rejilla_factores;
 // total circuits by column, and the layers. It stores the tray codes, the
 // layers factor and the tray factor in the record, and opens nothing on
 // "Continuar >>"; the opener reads the record when it closes.
-class fact_bandejas final : public QDialog {
+class fact_bandejas final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -41,7 +40,6 @@ private:
   calculo_bt* registro() const;
   int inst3() const;
 
-  contexto& ctx_;
   bandejas::variante v_;
   rejilla_factores* rejilla_ = nullptr;
   QComboBox* capas_ = nullptr;

@@ -37,6 +37,9 @@ TEST_F(fact_a, suspendido_sin_tocar_nada_guarda_la_fila_4_y_un_circuito) {
   calculo_bt& r = registro(7, 25, 0);
   auto* p = abrir_aire();
   EXPECT_EQ(p->windowTitle(), QStringLiteral("Cálculo Sección IV Baja Tensión al Aire"));
+  EXPECT_LE(p->width(), 1024);
+  EXPECT_LE(p->height(), 740);
+  EXPECT_TRUE(hijo<QPushButton>(p, "continuar")->isDefault());
   EXPECT_EQ(r.texto_recortado(campo::tipo_inst), "A");
   EXPECT_EQ(r.texto_recortado(campo::letra_m), "E");
   EXPECT_EQ(r.texto_recortado(campo::letra_u), "F");

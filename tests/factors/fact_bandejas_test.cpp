@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <set>
@@ -89,6 +90,11 @@ TEST_F(fact_bandejas_prueba, titulos_y_botones_de_cada_variante) {
   fact_bandejas f(ctx, variante::unipolar);
   EXPECT_EQ(e.windowTitle(), QStringLiteral("Calculo sección IV (Bandejas multiconductores)"));
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Calculo sección IV (Bandejas unipolares)"));
+  for (const fact_bandejas* d : {&e, &f}) {
+    EXPECT_LE(d->width(), 1024);
+    EXPECT_LE(d->height(), 740);
+    EXPECT_TRUE(hijo<QPushButton>(d, "continuar")->isDefault());
+  }
   EXPECT_EQ(e.rejilla()->columnas(), 6);
   EXPECT_EQ(e.rejilla()->boton_columna(6)->text(), QStringLiteral("9"));
   EXPECT_EQ(f.rejilla()->columnas(), 3);

@@ -100,19 +100,14 @@ void ejemplo(contexto& ctx, const std::filesystem::path& programa) {
   r.fijar_numero(campo::reactancia, 0.1);
 }
 
-// Opens the named screen over the current one and takes its picture; a
-// screen the program lacks gives none.
-std::optional<QImage> foto(gestor_pantallas& gestor, std::string_view nombre, const char* pulsar = nullptr) {
-  if (!gestor.registrada(nombre)) return std::nullopt;
-  QWidget* w = gestor.abrir(nombre);
-  if (!w) return std::nullopt;
-  if (pulsar)
-    if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(pulsar)); b && b->isEnabled()) b->click();
+void pulsar(QWidget* w, const char* nombre) {
+  if (auto* b = w ? w->findChild<QPushButton*>(QString::fromLatin1(nombre)) : nullptr; b && b->isEnabled()) b->click();
   QApplication::processEvents();
-  const QImage imagen = w->grab().toImage();
-  gestor.cerrar_todas();
+}
+
+QImage foto_de(QWidget* w) {
   QApplication::processEvents();
-  return imagen;
+  return w->grab().toImage();
 }
 
 QString leer(const QString& ruta) {
@@ -145,26 +140,33 @@ int main(int argc, char** argv) {
     inici(ctx, ventana, programa);
     gestor_pantallas& gestor = ventana.pantallas();
 
-    struct paso {
-      std::string_view pantalla;
-      const char* pulsar;
-    };
-    const paso pasos[] = {
-        {pantalla::paso_i, nullptr},        {pantalla::paso_ii_iii, nullptr},
-        {pantalla::paso_iv, nullptr},       {pantalla::tipo_corriente, nullptr},
-        {pantalla::carga, nullptr},         {pantalla::factores_a, nullptr},
-        {pantalla::resultados_a, "calcular"}, {pantalla::bandejas_unipolares, nullptr},
-    };
+    // Each screen opens over the example's record, as the walk reaches it;
+    // the factor screen's "Continuar >>" opens the results, which calculate.
     QMap<QString, QImage> imagenes;
-    for (const paso& p : pasos) {
+    const auto guardar = [&imagenes](std::string_view nombre, QWidget* w) {
+      if (w) imagenes.insert(QStringLiteral("captura/%1.png").arg(QLatin1String(nombre.data())), foto_de(w));
+    };
+    for (std::string_view nombre : {pantalla::paso_i, pantalla::paso_ii_iii, pantalla::paso_iv,
+                                    pantalla::tipo_corriente, pantalla::carga, pantalla::factores_a,
+                                    pantalla::bandejas_unipolares}) {
       ejemplo(ctx, programa);
-      if (p.pantalla == pantalla::bandejas_unipolares) {
+      if (nombre == pantalla::bandejas_unipolares) {
         // The tray dialog as a tray installation on perforated trays shows it.
         ctx.calculo.registro().fijar_numero(campo::inst2, 23);
         ctx.calculo.registro().fijar_numero(campo::inst3, 37);
       }
-      if (auto img = foto(gestor, p.pantalla, p.pulsar))
-        imagenes.insert(QStringLiteral("captura/%1.png").arg(QLatin1String(p.pantalla.data())), *img);
+      QWidget* w = gestor.registrada(nombre) ? gestor.abrir(nombre) : nullptr;
+      guardar(nombre, w);
+      if (w && nombre == pantalla::factores_a) {
+        pulsar(w, "continuar");
+        QWidget* resultados = gestor.actual();
+        if (resultados && resultados != w && resultados->objectName() == QLatin1String(pantalla::resultados_a.data())) {
+          pulsar(resultados, "calcular");
+          guardar(pantalla::resultados_a, resultados);
+        }
+      }
+      gestor.cerrar_todas();
+      QApplication::processEvents();
     }
 
     QString html = leer(QString::fromLocal8Bit(argv[2]));

@@ -48,6 +48,7 @@ class prueba_aire : public prueba_pantallas {
 protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
+    if (!sustitutas) return;
     // Stand-ins that only say they were opened.
     for (std::string_view n : {pantalla::resultados_a, pantalla::factores_e, pantalla::carga})
       gestor().registrar(n, [this, n](contexto&, QWidget* p) -> QWidget* {
@@ -87,6 +88,9 @@ protected:
     });
   }
 
+  // Whether the screens this one opens are stand-ins; a walk through the
+  // real screens clears it in its constructor.
+  bool sustitutas = true;
   // Names of the stand-ins opened, in order.
   std::vector<std::string_view> abiertas;
   std::vector<std::string> dialogos_vistos;

@@ -11,7 +11,9 @@
 #include <ostream>
 #include <string>
 
+#include "calculation/decimal.h"
 #include "factors/prueba_aire.h"
+#include "factors/reglas_aire.h"
 #include "factors/rejilla_factores.h"
 
 namespace kolmatra::pruebas {
@@ -71,11 +73,41 @@ TEST_F(fact_a, suspendido_sin_tocar_nada_guarda_la_fila_4_y_un_circuito) {
   EXPECT_TRUE(avisos().empty());
 }
 
+// What the user picks is what is applied: every cell shows the factor that
+// fact_agrup_aire_bt holds for its count and row.
+TEST_F(fact_a, cada_celda_es_el_factor_de_la_base) {
+  registro(7, 16, 30);
+  auto* p = abrir_aire();
+  for (int f = 1; f <= aire::filas; ++f)
+    for (int c = 1; c <= aire::columnas; ++c)
+      EXPECT_EQ(p->rejilla()->celda(c, f)->text().toStdString(),
+                formatear_decimal(bd->factor_agrup_aire(aire::totales[static_cast<std::size_t>(c - 1)], f), 2))
+          << "celda " << c << "," << f;
+}
+
+TEST_F(fact_a, el_tabulador_sigue_el_formulario) {
+  registro(7, 16, 30);
+  auto* p = abrir_aire();
+  std::vector<QWidget*> orden = {hijo<QComboBox>(p, "temp_amb"), hijo<QRadioButton>(p, "sol_si")};
+  for (int k = 1; k <= aire::columnas; ++k) orden.push_back(p->rejilla()->boton_columna(k));
+  for (int f = 1; f <= aire::filas; ++f) orden.push_back(p->rejilla()->boton_fila(f));
+  for (const char* n : {"bandejas", "continuar", "atras", "cancelar"}) orden.push_back(hijo<QPushButton>(p, n));
+  QWidget* w = orden.front();
+  for (std::size_t i = 1; i < orden.size(); ++i) {
+    // Skip what the chain holds between two controls of the list.
+    int pasos = 0;
+    do w = w->nextInFocusChain();
+    while (w != orden[i] && ++pasos < 50);
+    EXPECT_EQ(w, orden[i]) << i;
+  }
+}
+
 TEST_F(fact_a, montaje_superficial_ofrece_las_filas_1_a_3) {
   calculo_bt& r = registro(7, 16, 30);
   auto* p = abrir_aire();
   rejilla_factores& g = *p->rejilla();
   EXPECT_EQ(filas_habilitadas(g), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(hijo<QLabel>(p, "et_un_mismo")->isEnabled());
   EXPECT_EQ(g.fila(), 1);
   EXPECT_EQ(g.columna(), 1);
   EXPECT_EQ(resaltadas(g), (celdas{{1, 1}}));
@@ -147,6 +179,7 @@ TEST_F(fact_a, sobre_aisladores_guarda_fila_4_y_1_00_al_abrir) {
   EXPECT_DOUBLE_EQ(r.numero(campo::fact_agrupa), 1.0);
   EXPECT_EQ(r.entero(campo::circuito), 4);
   EXPECT_TRUE(filas_habilitadas(*p->rejilla()).empty());
+  EXPECT_FALSE(hijo<QLabel>(p, "et_un_mismo")->isEnabled());
   EXPECT_FALSE(p->rejilla()->boton_columna(1)->isEnabled());
   EXPECT_EQ(p->rejilla()->columna(), 0);
   EXPECT_TRUE(resaltadas(*p->rejilla()).empty());

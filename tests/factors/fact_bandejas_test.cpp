@@ -217,12 +217,14 @@ TEST_F(fact_bandejas_prueba, totales_sin_boton_y_filas_de_otra_variante_no_se_re
   r.fijar_numero(campo::inst_bandejas, 1);
   r.fijar_numero(campo::distancia, 1);
   r.fijar_numero(campo::n_bandejas, 1);
+  r.fijar_numero(campo::num_capas, 9);  // no such layers code
   for (int circu_ad : {4, 11}) {
     r.fijar_numero(campo::n_circu, 1);
     r.fijar_numero(campo::circu_ad, circu_ad);
     fact_bandejas d(ctx, variante::multipolar);
     EXPECT_EQ(d.rejilla()->columna(), 0) << circu_ad + 1 << " circuitos";
     EXPECT_EQ(d.rejilla()->fila(), 0);
+    EXPECT_EQ(hijo<QComboBox>(&d, "num_capas")->currentIndex(), -1);
   }
 }
 

@@ -335,7 +335,7 @@ void calculo_bt_1024_fact_a::resumen_bandejas(const calculo_bt& r, bool alineado
   const auto poner = [this](std::size_t i, const std::optional<std::string>& valor) {
     if (valor) valores_resumen_[i]->setText(QString::fromUtf8(flecha) + QString::fromStdString(*valor));
   };
-  const auto cuenta = [alineado](int n) {
+  const auto cuenta = [alineado](long long n) {
     const std::string t = std::to_string(n);
     return alineado ? alinear_derecha(t, 10) : t;
   };
@@ -345,7 +345,7 @@ void calculo_bt_1024_fact_a::resumen_bandejas(const calculo_bt& r, bool alineado
   poner(0, bandejas::texto_inst_bandejas(r.entero(campo::inst_bandejas)));
   poner(1, cuenta(r.entero(campo::n_bandejas)));
   poner(2, bandejas::texto_distancia(r.entero(campo::distancia)));
-  poner(3, cuenta(r.entero(campo::n_circu) + r.entero(campo::circu_ad)));
+  poner(3, cuenta(bandejas::total_circuitos(r)));
   poner(4, factor(r.numero(campo::fact_bandejas)));
   poner(5, bandejas::texto_num_capas(r.entero(campo::num_capas)));
   poner(6, factor(r.numero(campo::fact_capas)));

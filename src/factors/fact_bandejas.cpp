@@ -148,8 +148,7 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
   // Opening: the choices come back from the record without running any click.
   for (int k = 1; k <= rejilla_->columnas(); ++k) rejilla_->boton_columna(k)->setEnabled(true);
   if (const calculo_bt* r = registro()) {
-    rejilla_->fijar_columna(
-        bandejas::boton_de_total(v_, r->entero(campo::n_circu) + r->entero(campo::circu_ad)));
+    rejilla_->fijar_columna(bandejas::boton_de_total(v_, bandejas::total_circuitos(*r)));
     rejilla_->fijar_fila(bandejas::fila_del_registro(v_, inst3(), r->entero(campo::inst_bandejas),
                                                      r->entero(campo::distancia),
                                                      r->entero(campo::n_bandejas)));

@@ -120,11 +120,15 @@ std::span<const int> totales(variante v) {
   return totales_u;
 }
 
-int boton_de_total(variante v, int total) {
+int boton_de_total(variante v, long long total) {
   const auto t = totales(v);
   for (std::size_t i = 0; i < t.size(); ++i)
     if (t[i] == total) return static_cast<int>(i) + 1;
   return 0;
+}
+
+long long total_circuitos(const calculo_bt& r) {
+  return static_cast<long long>(r.entero(campo::n_circu)) + r.entero(campo::circu_ad);
 }
 
 const fila& fila_de(variante v, int r) {

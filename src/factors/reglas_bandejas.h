@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/calculo_bt.h"
 #include "database/bd_dis_cable.h"
 
 namespace kolmatra::bandejas {
@@ -32,7 +33,11 @@ const char* titulo(variante v);
 // Total circuits of each circuit button (its caption).
 std::span<const int> totales(variante v);
 // Circuit button 1..n of a total; 0 when no button has it.
-int boton_de_total(variante v, int total);
+int boton_de_total(variante v, long long total);
+
+// n_circu + circu_ad, the run's total of circuits; a damaged file's huge
+// counts do not overflow.
+long long total_circuitos(const calculo_bt& r);
 
 // Row r (1-17) of the layout.
 const fila& fila_de(variante v, int r);

@@ -349,6 +349,12 @@ TEST_F(fact_a_bandejas, codigos_danados_dejan_las_flechas) {
   EXPECT_EQ(texto(p, "et_distancia"), QStringLiteral("--> "));
   EXPECT_EQ(texto(p, "et_num_capas"), QStringLiteral("--> "));
   EXPECT_EQ(texto(p, "et_n_bandejas"), QStringLiteral("--> 2"));
+  p->close();
+  // Counts at the edge of what a record reads add up without overflow.
+  r.fijar_numero(campo::n_circu, 2e9);
+  r.fijar_numero(campo::circu_ad, 2e9);
+  p = abrir_aire();
+  EXPECT_EQ(texto(p, "et_n_circu"), QStringLiteral("--> 4000000000"));
 }
 
 TEST_F(fact_a_bandejas, sin_tipo_de_bandeja_avisa_abre_el_dialogo_y_luego_los_resultados) {

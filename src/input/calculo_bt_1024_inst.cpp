@@ -160,10 +160,10 @@ void calculo_bt_1024_inst::construir() {
     const char* unidad;
     modo_carga m;
   } modos[] = {
-      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja::intensidad, "A", modo_carga::intensidad},
-      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja::aparente, "kVA", modo_carga::aparente},
-      {opt_activa_, activa_, "opt_activa", "pot_activa", caja::activa, "kW", modo_carga::activa},
-      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja::mecanica, "kW", modo_carga::mecanica},
+      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja_carga::intensidad, "A", modo_carga::intensidad},
+      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja_carga::aparente, "kVA", modo_carga::aparente},
+      {opt_activa_, activa_, "opt_activa", "pot_activa", caja_carga::activa, "kW", modo_carga::activa},
+      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja_carga::mecanica, "kW", modo_carga::mecanica},
   };
   int fila = 0;
   for (const auto& m : modos) {

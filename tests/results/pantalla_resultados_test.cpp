@@ -257,6 +257,27 @@ TEST_F(resultados, sin_formato_de_informe_lo_dice_y_no_imprime) {
   EXPECT_NE(avisos()[0].find("informe_bt2_e"), std::string::npos);
 }
 
+TEST_F(resultados, textos_y_negritas_en_las_etiquetas) {
+  const auto negrita = [](const QObject* p, std::string_view n) { return hijo<QLabel>(p, n)->font().bold(); };
+  for (bool enterrado : {true, false}) {
+    calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
+    r.fijar_numero(campo::rend_motor, 95);
+    r.fijar_numero(campo::co_ins, 1.18);
+    r.fijar_numero(campo::co_rec, 1);
+    r.fijar_numero(campo::fact_temp, 0.96);
+    auto* p = abrir_resultados(r);
+    EXPECT_EQ(texto(p, "et_rend_mot"), " 95.00");
+    EXPECT_TRUE(negrita(p, "et_rend_mot"));
+    EXPECT_TRUE(negrita(p, "et_coef_inst"));
+    EXPECT_EQ(texto(p, "et_coef_recp"), "1 (otros)");
+    EXPECT_FALSE(negrita(p, "et_coef_recp"));
+    EXPECT_TRUE(negrita(p, "et_temp"));
+    EXPECT_FALSE(negrita(p, "et_int_cc"));
+    EXPECT_EQ(texto(p, "et_int_cc"), enterrado ? "4.50 kA." : "4.50 kA");
+    p->close();
+  }
+}
+
 TEST_F(resultados, lo_que_no_aplica_se_oculta) {
   calculo_bt& r = preparar(caso_aereo());
   auto* p = abrir_resultados(r);

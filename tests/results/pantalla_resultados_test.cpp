@@ -246,7 +246,7 @@ TEST_F(resultados, informe_abre_la_vista_previa) {
 }
 
 TEST_F(resultados, sin_formato_de_informe_lo_dice_y_no_imprime) {
-  std::filesystem::remove(raiz / "informes");
+  std::filesystem::remove_all(raiz / "informes");  // the link to the staged folder, or its copy
   std::filesystem::create_directory(raiz / "informes");
   preparar(caso_enterrado());
   auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);

@@ -94,6 +94,7 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
   };
   for (const documento& d : {documento{"Formulario", "Formulario"},
                              documento{"caida_tension_BT", "Caídas de tensión máximas según el RBT"},
+                             documento{"GuiaUsuarioKolmatra", "Guía del usuario de Kolmatra 1.0"},
                              documento{"catalogobt", "Catálogo de cables de baja tensión"},
                              documento{"catalogomt", "Catálogo de cables de media tensión"}}) {
     const QString nombre = QString::fromLatin1(d.nombre);

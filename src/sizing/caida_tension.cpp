@@ -65,10 +65,11 @@ void calculo_caida_de_tension(contexto_motor& cm) {
     return;
   }
 
-  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.seccion_maxima());
+  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.secc_max_permitida());
   if (!paso)
     throw calculo_detenido(
-        "Ni con 20 conductores en paralelo por fase hay una sección del cable elegido que "
+        texto_ni_con_maximo() +
+        " hay una sección del cable elegido que "
         "mantenga la caida de tensión dentro de la permitida. Revise la longitud de la línea y la "
         "caida de tensión permitida, o elija otro cable.");
   r.fijar_numero(campo::secc_ct, paso->seccion);

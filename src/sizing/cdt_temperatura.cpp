@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculation/decimal.h"
+#include "sizing/calcular.h"
 #include "sizing/caida_tension.h"
 #include "sizing/criterios.h"
 #include "sizing/escala_secciones.h"
@@ -10,18 +10,9 @@
 
 namespace kolmatra {
 
-namespace {
-
-std::string texto_mm2(double s) {
-  const bool entera = s == std::floor(s);
-  return formatear_decimal(s, entera ? 0 : 1) + " mm\u00B2";
-}
-
-}  // namespace
-
 void calculo_cdt_temperatura(contexto_motor& cm) {
   calculo_bt& r = cm.registro;
-  const double maxima = cm.seccion_maxima();
+  const double maxima = cm.secc_max_permitida();
   const std::vector<double> disponibles = cm.bd.secciones_disponibles();
 
   r.fijar_numero(campo::n_circu_cdt_temp, r.numero(campo::n_circuint));
@@ -45,7 +36,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
       if (tabulada <= 0.0)
         throw calculo_detenido(
             "La comprobación de la caida de tensión a la temperatura del conductor llega a " +
-            texto_mm2(s) +
+            texto_seccion(s) +
             ", sección sin intensidad admisible en la tabla del cable elegido: no se puede "
             "completar el cálculo.");
       imax = factores_cdt(r, cm.bd, cm.variante, cm.estado, tabulada) * n;
@@ -78,12 +69,12 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
       throw calculo_detenido(
           "La comprobación de la caida de tensión a la temperatura del conductor no encuentra "
           "una sección disponible mayor que " +
-          texto_mm2(s) + " para el cable elegido: no se puede completar el cálculo.");
+          texto_seccion(s) + " para el cable elegido: no se puede completar el cálculo.");
     if (paso->conductores > max_conductores_fase)
       throw calculo_detenido(
-          "Ni con 20 conductores en paralelo por fase se cumple la caida de tensión permitida a "
-          "la temperatura del conductor. Revise la longitud de la línea y la caida de tensión "
-          "permitida, o elija otro cable.");
+          texto_ni_con_maximo() +
+          " se cumple la caida de tensión permitida a la temperatura del conductor. Revise la "
+          "longitud de la línea y la caida de tensión permitida, o elija otro cable.");
     if (paso->conductores != n) r.fijar_numero(campo::n_circu_cdt_temp, paso->conductores);
     s = paso->seccion;
   }

@@ -33,7 +33,7 @@ struct contexto_motor {
   clave_ampacidad clave;
   std::vector<fila_ampacidad> c_secc_p;
 
-  double seccion_maxima() const;
+  double secc_max_permitida() const;
 };
 
 }  // namespace kolmatra

@@ -8,9 +8,9 @@
 
 namespace kolmatra {
 
-double contexto_motor::seccion_maxima() const {
-  return kolmatra::seccion_maxima(cable, registro.entero(campo::uni_tri),
-                                  registro.entero(campo::tipo_cor));
+double contexto_motor::secc_max_permitida() const {
+  return kolmatra::secc_max_permitida(cable, registro.entero(campo::uni_tri),
+                                      registro.entero(campo::tipo_cor));
 }
 
 namespace {
@@ -39,7 +39,7 @@ void preparar_cable(contexto_motor& cm) {
 void calcular_seccion_intensidad_bt(contexto_motor& cm) {
   calculo_bt& r = cm.registro;
   preparar_cable(cm);
-  const double maxima = cm.seccion_maxima();
+  const double maxima = cm.secc_max_permitida();
 
   for (;;) {
     const double inicial = r.numero(campo::inten_calc) != 0.0 ? r.numero(campo::inten_calc)
@@ -63,8 +63,8 @@ void calcular_seccion_intensidad_bt(contexto_motor& cm) {
     const int n = std::max(r.entero(campo::n_circuint), 1);
     if (n >= max_conductores_fase)
       throw calculo_detenido(
-          "Ni con " + std::to_string(max_conductores_fase) +
-          " conductores en paralelo por fase hay una sección del cable elegido que admita la "
+          texto_ni_con_maximo() +
+          " hay una sección del cable elegido que admita la "
           "intensidad de cálculo en esta instalación. Elija otro cable o revise los datos de la "
           "instalación.");
     r.fijar_numero(campo::n_circuint, n + 1);

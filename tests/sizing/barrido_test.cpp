@@ -117,7 +117,7 @@ void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
   if (estado.error_ct) ++resumen.caida_negativa;
 
   const auto cable = bd.cable(caso.cable);
-  const double maxima = seccion_maxima(*cable, caso.uni_tri, caso.tipo_cor);
+  const double maxima = secc_max_permitida(*cable, caso.uni_tri, caso.tipo_cor);
   const auto clave = despachar_ampacidad(r, *cable, v).clave;
   std::vector<double> candidatas;
   if (clave)

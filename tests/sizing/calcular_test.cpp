@@ -90,6 +90,26 @@ TEST_F(calcular_test, intensidad_pasadas_y_limites) {
   }
 }
 
+// The bound is 20 conductors per phase: a current that needs 20 gets them,
+// one that would need 21 stops. 240 mm² carries 570 A x 0.61 (N >= 5) each.
+TEST_F(calcular_test, intensidad_hasta_20_conductores) {
+  calculo_bt r = registro_base(E);
+  r.fijar_numero(campo::num_cable, 3);
+  r.fijar_numero(campo::intensidad, 6900);  // 19 x 347.7 = 6606.3 A < 6900 A <= 6954 A
+  ASSERT_EQ(correr(r, E).desenlace, desenlace_calculo::resultados);
+  EXPECT_EQ(r.numero(campo::seccion), 240);
+  EXPECT_EQ(r.entero(campo::n_circuint), 20);
+  EXPECT_EQ(r.numero(campo::intmax), 347.7);
+
+  calculo_bt mas = registro_base(E);
+  mas.fijar_numero(campo::num_cable, 3);
+  mas.fijar_numero(campo::intensidad, 7000);
+  ASSERT_EQ(correr(mas, E).desenlace, desenlace_calculo::detenido);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].rfind("Ni con 20 conductores en paralelo por fase hay", 0), 0u);
+  EXPECT_EQ(mas.entero(campo::n_circuint), 0);
+}
+
 TEST_F(calcular_test, texto_de_la_corriente_del_circuito) {
   calculo_bt r = registro_base(E);
   r.fijar_numero(campo::num_cable, 3);
@@ -506,6 +526,27 @@ TEST_F(cdt_abiertos_test, sin_seccion_siguiente) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_NE(mensajes.mensajes[0].find("no encuentra una sección disponible mayor que 25 mm\u00B2"),
             std::string::npos);
+}
+
+// 19 x 25 mm² fails the drop of 2100 m (12.39 V); the step to 20 x 25 mm²
+// (11.77 V) is within the bound and passes.
+TEST_F(cdt_abiertos_test, veinte_conductores_pasan) {
+  calculo_bt r = con_caida();
+  r.fijar_numero(campo::num_cable, 13);
+  r.fijar_numero(campo::longitud_linea, 2100);
+  r.fijar_numero(campo::reactancia, 0);
+  contexto_motor cm{r, base.bd(), mensajes, variante_motor::enterrado, estado, {}, {}, {}};
+  calcular_seccion_intensidad_bt(cm);
+  r.fijar_numero(campo::seccion, 25);
+  r.fijar_numero(campo::intmax, 150 * 0.61);
+  r.fijar_numero(campo::n_circuint, 19);
+  r.fijar_numero(campo::secc_ct, 25);
+  r.fijar_numero(campo::n_circuct, 19);
+  calculo_cdt_temperatura(cm);
+  EXPECT_EQ(r.numero(campo::secc_ct), 25);
+  EXPECT_EQ(r.entero(campo::n_circuct), 20);
+  EXPECT_EQ(r.entero(campo::n_circu_cdt_temp), 20);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 1830);  // 20 x 150 x 0.61
 }
 
 TEST_F(cdt_abiertos_test, mas_de_20_conductores) {

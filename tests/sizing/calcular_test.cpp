@@ -504,13 +504,52 @@ protected:
   }
 };
 
-TEST_F(cdt_abiertos_test, seccion_sin_intensidad_tabulada) {
+// A section the table has no current for is stepped past, not a stop.
+TEST_F(cdt_abiertos_test, pasa_de_largo_la_seccion_sin_intensidad_tabulada) {
   calculo_bt r = con_caida();
   r.fijar_texto(campo::letra_m, "Y");  // 25 fails at 13.04 V; 35 is not tabulated
+  copiar_factores_cdt(r, variante_motor::enterrado);
   const auto res = calcular(r, base.bd(), mensajes, variante_motor::enterrado, estado);
+  ASSERT_EQ(res.desenlace, desenlace_calculo::resultados);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(r.numero(campo::secc_ct), 50);
+  EXPECT_EQ(r.numero(campo::secc_cdt_temp), 50);
+  EXPECT_EQ(r.entero(campo::n_circuct), 1);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 215);
+  EXPECT_EQ(r.numero(campo::seccion_final), 50);
+}
+
+// Above the table's largest rated section (50 for letter Y, the cable's own
+// is 240) the check adds conductors instead: 300 m at 18 V fails at 25 and
+// 50 mm², passes over 2 x 35 (not rated) and passes at 2 x 50 (10.37 V).
+TEST_F(cdt_abiertos_test, no_sube_por_encima_de_la_tabla) {
+  calculo_bt r = con_caida();
+  r.fijar_texto(campo::letra_m, "Y");
+  r.fijar_numero(campo::longitud_linea, 300);
+  r.fijar_numero(campo::caida_tension, 18);
+  copiar_factores_cdt(r, variante_motor::enterrado);
+  const auto res = calcular(r, base.bd(), mensajes, variante_motor::enterrado, estado);
+  ASSERT_EQ(res.desenlace, desenlace_calculo::resultados) << mensajes.mensajes.at(0);
+  EXPECT_EQ(r.numero(campo::secc_ct), 50);
+  EXPECT_EQ(r.entero(campo::n_circuct), 2);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 348.3);  // 2 x 215 x 0.81
+}
+
+TEST_F(cdt_abiertos_test, sin_intensidad_tabulada_ni_seccion_siguiente) {
+  auto t = tablas();
+  t["secciones_disponibles"] = "seccion\n4\n";
+  t["cables_bt"] += "14,Cu XLPE hasta 35,XLPE,C,,,,1000,56,A,0,35,35,35\n";
+  prueba::base_prueba solo_4{t};
+  calculo_bt r = con_caida();
+  r.fijar_texto(campo::letra_m, "Y");
+  r.fijar_numero(campo::num_cable, 14);  // the cable ends at 35, which the table skips
+  const auto res = calcular(r, solo_4.bd(), mensajes, variante_motor::enterrado, estado);
   EXPECT_EQ(res.desenlace, desenlace_calculo::detenido);
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_NE(mensajes.mensajes[0].find("llega a 35 mm\u00B2"), std::string::npos);
+  EXPECT_NE(mensajes.mensajes[0].find("llega a 35 mm\u00B2, sección sin intensidad admisible"),
+            std::string::npos)
+      << mensajes.mensajes[0];
+  EXPECT_NE(mensajes.mensajes[0].find("no hay una sección disponible mayor"), std::string::npos);
   EXPECT_EQ(r.numero(campo::secc_ct), 0);
   EXPECT_EQ(r.numero(campo::seccion_final), 0);
 }

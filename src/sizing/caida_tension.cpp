@@ -34,7 +34,6 @@ void calculo_caida_de_tension(contexto_motor& cm) {
   const double gamma = r.numero(campo::conductividad);
   const double e = r.numero(campo::caida_tension);
   const double x = r.numero(campo::reactancia);
-  const std::string reactancia = formatear_decimal(x, 2);
 
   // What is left of the permitted drop for the resistive term decides
   // whether there is a section at all.
@@ -47,7 +46,7 @@ void calculo_caida_de_tension(contexto_motor& cm) {
     return;
   }
   if (resto == 0.0) {
-    cm.receptor.mensaje("Con el valor de reactancia (" + reactancia +
+    cm.receptor.mensaje("Con el valor de reactancia (" + formatear_decimal(x, 2) +
                         ") introducido la caida de tensión permitida se agota en la reactancia y "
                         "la sección por caida de tensión no tiene valor, por favor realice el "
                         "cálculo de nuevo con un valor inferior de reactancia.");
@@ -57,7 +56,7 @@ void calculo_caida_de_tension(contexto_motor& cm) {
   const double requerida = trifasica ? formula_secc_ct_trifasica(l, i, cosenofi, gamma, e, x)
                                      : formula_secc_ct_monofasica(l, i, cosenofi, gamma, e, x);
   if (resto < 0.0 || requerida < 0.0) {
-    cm.receptor.mensaje("Con el valor de reactancia (" + reactancia +
+    cm.receptor.mensaje("Con el valor de reactancia (" + formatear_decimal(x, 2) +
                         ") introducido el valor de la sección por caida de tensión resulta "
                         "negativo, por favor realice el cálculo de nuevo con un valor inferior de "
                         "reactancia.");

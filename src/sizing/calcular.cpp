@@ -111,12 +111,10 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
   textos_resultado& t = resultado.textos;
   t.mostrar_circuitos_vivienda = r.entero(campo::inst1) == 8;
   estado.error_ct = false;
-  // The engine writes numbers only, so they are all a stop must put back;
-  // keeping them is much cheaper than a copy of the record and its texts.
-  std::array<double, numero_campos> antes{};
-  for (std::size_t i = 0; i < numero_campos; ++i)
-    if (campos_calculo_bt()[i].tipo == tipo_campo::numero)
-      antes[i] = r.numero(static_cast<campo>(i));
+  // The engine writes only these numbers, so they are all a stop must put
+  // back; keeping them is much cheaper than a copy of the record.
+  std::array<double, campos_del_motor.size()> antes{};
+  for (std::size_t i = 0; i < campos_del_motor.size(); ++i) antes[i] = r.numero(campos_del_motor[i]);
 
   try {
     comprobar_tipo(r, variante);
@@ -189,10 +187,8 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     receptor.mensaje(e.what());
   }
 
-  for (std::size_t i = 0; i < numero_campos; ++i)
-    if (campos_calculo_bt()[i].tipo == tipo_campo::numero &&
-        r.numero(static_cast<campo>(i)) != antes[i])
-      r.fijar_numero(static_cast<campo>(i), antes[i]);
+  for (std::size_t i = 0; i < campos_del_motor.size(); ++i)
+    r.fijar_numero(campos_del_motor[i], antes[i]);
   borrar_resultados(r);
   const bool vivienda = t.mostrar_circuitos_vivienda;
   t = textos_resultado{};

@@ -37,15 +37,24 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
 
   double s = r.numero(campo::seccion);
   double imax = r.numero(campo::intmax) * r.entero(campo::n_circuint);
+  // The check's product depends on the count alone, which most steps keep.
+  int n_producto = 0;
+  double producto = 0.0;
+  int n = r.entero(campo::n_circu_cdt_temp);
   for (int pasada = 1;; ++pasada) {
-    const int n = r.entero(campo::n_circu_cdt_temp);
     // A section the cable's table has no current for is not made: the check
     // steps past it.
     bool tabulada = true;
     if (pasada > 1) {
-      const double imax_una = cm.bd.calcular_imax(cm.clave, s);
+      const double imax_una = cm.imax_tabulada(s);
       tabulada = imax_una > 0.0;
-      if (tabulada) imax = factores_cdt(r, cm.bd, cm.variante, cm.estado, imax_una) * n;
+      if (tabulada) {
+        if (n_producto != n) {
+          producto = factores_cdt(r, cm.bd, cm.variante, cm.estado, 1.0);
+          n_producto = n;
+        }
+        imax = imax_una * producto * n;
+      }
     }
     if (tabulada) {
       if (!(imax > 0.0))
@@ -57,7 +66,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
                                      : formula_ct_monofasica(l, i, cosenofi, gamma, s, x, n);
       if (caida <= permitida) {
         if (pasada == 1) {
-          const double imax_ct = cm.bd.calcular_imax(cm.clave, r.numero(campo::secc_ct));
+          const double imax_ct = cm.imax_tabulada(r.numero(campo::secc_ct));
           r.fijar_numero(campo::intmax_cdt,
                          factores_cdt(r, cm.bd, cm.variante, cm.estado, imax_ct) *
                              r.entero(campo::n_circuct));
@@ -96,6 +105,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
           std::to_string(n) + " × " + texto_seccion(s) +
           ": no se puede completar el cálculo. Revise la tabla de secciones disponibles.");
     if (paso->conductores != n) r.fijar_numero(campo::n_circu_cdt_temp, paso->conductores);
+    n = paso->conductores;
     s = paso->seccion;
   }
 }

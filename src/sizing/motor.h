@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,14 @@ public:
   explicit calculo_detenido(const std::string& mensaje) : std::runtime_error(mensaje) {}
 };
 
+// Every field a run of "Calcular" writes: what a stop puts back.
+inline constexpr std::array<campo, 17> campos_del_motor = {
+    campo::seccion,       campo::n_circuint,       campo::intmax,       campo::inten_calc,
+    campo::fact_agrupa,   campo::fact_bandejas,    campo::secc_ctc,     campo::n_circucc,
+    campo::secc_ct,       campo::n_circuct,        campo::intmax_cdt,   campo::secc_cdt_temp,
+    campo::fact_agrupa_cdt, campo::fact_bandejas_cdt, campo::n_circu_cdt_temp,
+    campo::seccion_final, campo::n_circu_f};
+
 struct contexto_motor {
   calculo_bt& registro;
   const bd_dis_cable& bd;
@@ -32,8 +41,13 @@ struct contexto_motor {
   fila_cable cable;
   clave_ampacidad clave;
   std::vector<fila_ampacidad> c_secc_p;
+  double seccion_max = 0.0;  // the cable's largest section for the record
 
   double secc_max_permitida() const;
+
+  // The tabulated current of one conductor of the section, from c_secc_p
+  // (0 when the table has none): calcular_imax without a lookup.
+  double imax_tabulada(double seccion) const;
 };
 
 }  // namespace kolmatra

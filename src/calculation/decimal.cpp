@@ -137,21 +137,31 @@ std::string a_texto(decimal_leido d, int decimales) {
   const auto r = std::to_chars(cifras_enteras.data(), cifras_enteras.data() + cifras_enteras.size(),
                                d.digitos);
   const auto largo = static_cast<std::size_t>(r.ptr - cifras_enteras.data());
-  // digits x 10^(ceros): with `decimales` of them after the point
+  // digits x 10^ceros, with `decimales` of them after the point
   const std::size_t ceros = static_cast<std::size_t>(std::max(decimales, 0) - d.escala);
-  const std::size_t decimales_t = static_cast<std::size_t>(std::max(decimales, 0));
-  const std::size_t total = std::max(largo + ceros, decimales_t + 1);  // at least "0.x"
-  std::string texto(total + (decimales_t > 0 ? 1 : 0), '0');
-  // Right-aligned digits, then the zeros, then the point.
-  const std::size_t inicio = total - largo - ceros;
-  std::copy(cifras_enteras.data(), r.ptr, texto.begin() + static_cast<std::ptrdiff_t>(inicio));
-  if (decimales_t > 0) {
-    const std::size_t punto = total - decimales_t;
-    std::copy_backward(texto.begin() + static_cast<std::ptrdiff_t>(punto),
-                       texto.begin() + static_cast<std::ptrdiff_t>(total), texto.end());
-    texto[punto] = '.';
+  const std::size_t tras_punto = static_cast<std::size_t>(std::max(decimales, 0));
+  const std::size_t total = std::max(largo + ceros, tras_punto + 1);  // at least "0.x"
+  std::array<char, 96> buffer;
+  if (total + 1 > buffer.size()) {
+    std::string texto(total, '0');
+    std::copy(cifras_enteras.data(), r.ptr, texto.end() - static_cast<std::ptrdiff_t>(largo + ceros));
+    if (tras_punto > 0) texto.insert(texto.size() - tras_punto, 1, '.');
+    return texto;
   }
-  return texto;
+  // Leading zeros, the digits, trailing zeros; then the point moves in.
+  char* p = buffer.data();
+  const std::size_t delante = total - largo - ceros;
+  const std::size_t enteras = total - tras_punto;
+  std::size_t k = 0;
+  auto poner = [&](char c) {
+    if (k == enteras && tras_punto > 0) *p++ = '.';
+    *p++ = c;
+    ++k;
+  };
+  for (std::size_t i = 0; i < delante; ++i) poner('0');
+  for (const char* c = cifras_enteras.data(); c < r.ptr; ++c) poner(*c);
+  for (std::size_t i = 0; i < ceros; ++i) poner('0');
+  return std::string(buffer.data(), p);
 }
 
 double a_double(decimal_leido d) {

@@ -31,6 +31,7 @@ void calculo_caida_de_tension(contexto_motor& cm) {
   const double l = r.numero(campo::longitud_linea);
   const double i = corriente_caida(r);
   const double cosenofi = cosenofi_calculo(r);
+  cm.cosenofi = cosenofi;
   const double gamma = r.numero(campo::conductividad);
   const double e = r.numero(campo::caida_tension);
   const double x = r.numero(campo::reactancia);

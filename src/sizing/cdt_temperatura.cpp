@@ -25,7 +25,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
 
   r.fijar_numero(campo::n_circu_cdt_temp, r.numero(campo::n_circuint));
   const double i = corriente_caida(r);
-  const double cosenofi = cosenofi_calculo(r);
+  const double cosenofi = cm.cosenofi ? *cm.cosenofi : cosenofi_calculo(r);
   const bool trifasica = r.entero(campo::tipo_cor) == 1;
   const bool aluminio = r.empieza_por(campo::conduc, "A");
   const double tmax = temperatura_maxima(cm.cable.aislamiento);

@@ -22,13 +22,11 @@ public:
   explicit calculo_detenido(const std::string& mensaje) : std::runtime_error(mensaje) {}
 };
 
-// Every field a run of "Calcular" writes: what a stop puts back.
-inline constexpr std::array<campo, 17> campos_del_motor = {
-    campo::seccion,       campo::n_circuint,       campo::intmax,       campo::inten_calc,
-    campo::fact_agrupa,   campo::fact_bandejas,    campo::secc_ctc,     campo::n_circucc,
-    campo::secc_ct,       campo::n_circuct,        campo::intmax_cdt,   campo::secc_cdt_temp,
-    campo::fact_agrupa_cdt, campo::fact_bandejas_cdt, campo::n_circu_cdt_temp,
-    campo::seccion_final, campo::n_circu_f};
+// The fields a run of "Calcular" rewrites besides its results, which a stop
+// zeroes: what a stop puts back.
+inline constexpr std::array<campo, 6> campos_de_trabajo = {
+    campo::inten_calc,      campo::fact_agrupa,       campo::fact_bandejas,
+    campo::fact_agrupa_cdt, campo::fact_bandejas_cdt, campo::n_circu_cdt_temp};
 
 struct contexto_motor {
   calculo_bt& registro;
@@ -42,6 +40,7 @@ struct contexto_motor {
   clave_ampacidad clave;
   std::vector<fila_ampacidad> c_secc_p;
   double seccion_max = 0.0;  // the cable's largest section for the record
+  std::optional<double> cosenofi = std::nullopt;  // read once by the voltage-drop sizing
 
   double secc_max_permitida() const;
 

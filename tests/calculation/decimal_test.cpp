@@ -138,6 +138,12 @@ TEST(decimal, coincide_con_la_lectura_por_texto) {
   }
 }
 
+TEST(decimal, textos_largos) {
+  EXPECT_EQ(formatear_decimal(1e100, 2), "1" + std::string(100, '0') + ".00");
+  EXPECT_EQ(formatear_decimal(-1.2345e-30, 33), "-0." + std::string(29, '0') + "1235");
+  EXPECT_EQ(formatear_decimal(1e80, 0), "1" + std::string(80, '0'));
+}
+
 TEST(decimal, no_finitos_quedan_igual) {
   EXPECT_TRUE(std::isnan(redondear(std::numeric_limits<double>::quiet_NaN(), 2)));
   EXPECT_TRUE(std::isinf(redondear(std::numeric_limits<double>::infinity(), 2)));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "barrido.h"
+#include "calculation/decimal.h"
 #include "sizing/calcular.h"
 
 namespace kolmatra {
@@ -109,6 +110,18 @@ void primer_calculo(benchmark::State& state) {
   }
 }
 
+// The rounding every stored number goes through: products of currents and
+// factors to 2 and 4 decimals.
+void redondear_productos(benchmark::State& state) {
+  double i = 80.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(redondear(i * 0.77 * 0.77, 2));
+    benchmark::DoNotOptimize(redondear(i / 0.77, 4));
+    i += 0.01;
+  }
+}
+
+BENCHMARK(redondear_productos);
 BENCHMARK(calcular_enterrado)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(calcular_aereo)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(copiar_registro);

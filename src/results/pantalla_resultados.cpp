@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/contexto.h"
@@ -435,7 +437,16 @@ void pantalla_resultados::calcular() {
     receptor = propio.get();
   }
   motor_ = estado_motor{};
-  estado_.calculo = kolmatra::calcular(ctx_.calculo.registro(), *ctx_.bd, *receptor, variante_, motor_);
+  calculo_bt& r = ctx_.calculo.registro();
+  try {
+    estado_.calculo = kolmatra::calcular(r, *ctx_.bd, *receptor, variante_, motor_);
+  } catch (const std::exception& e) {
+    // The engine reports every foreseen stop itself; anything else must not
+    // leave half a result in the record, nor end the program.
+    borrar_resultados(r);
+    estado_.calculo = resultado_calculo{};
+    receptor->mensaje(std::string("El cálculo se ha detenido por un error inesperado: ") + e.what());
+  }
   ctx_.estado.factor_aplicado = motor_.factor_aplicado;
   ctx_.estado.factor_aplicado_m = motor_.factor_aplicado_m;
   mostrar();

@@ -22,21 +22,6 @@ using resultados = prueba_resultados;
 bool activo(const QObject* p, std::string_view boton) { return hijo<QPushButton>(p, boton)->isEnabled(); }
 bool visible(const QObject* p, std::string_view nombre) { return hijo<QWidget>(p, nombre)->isVisible(); }
 
-// Whether pressing the button opened the print preview, which is then
-// closed without printing.
-bool vista_previa_al_pulsar(const QObject* p, std::string_view boton) {
-  bool vista = false;
-  QTimer::singleShot(0, [&vista] {
-    if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-      vista = true;
-      d->reject();
-    }
-  });
-  pulsar(p, boton);
-  QCoreApplication::processEvents();
-  return vista;
-}
-
 // What the engine makes of the same record, on a copy.
 resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) {
   calculo_bt copia = r;

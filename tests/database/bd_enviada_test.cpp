@@ -13,6 +13,7 @@
 
 #include "input/codigos_instalacion.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 
 namespace kolmatra {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(BdEnviada, CadaCombinacionPermitidaTieneSuListaDeCablesExistentes) {
   // And the table holds those rows and nothing else, each once, naming only
   // catalogue cables.
   sqlite3* s = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(KOLMATRA_BD, &s, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(sqlite::utf8(KOLMATRA_BD).c_str(), &s, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(s, "SELECT i1, i2, ifnull(i3, ''), id_c FROM s_cable", -1, &st, nullptr),
             SQLITE_OK);
@@ -182,9 +183,12 @@ TEST_F(BdEnviada, AmpacidadesDeLaNorma) {
       {clave_ampacidad::a52("F", "C", C::xlpe2), 25, 140},
       {clave_ampacidad::a52("C", "C", C::xlpe3), 400, 599},  // printed 699, see data/FUENTES.md
       {clave_ampacidad::a52("E", "C", C::pvc2), 400, 599},
-      // Aluminium.
+      // Aluminium: the transcription where it behaves like the standard,
+      // elsewhere capped by the IEC rebuild (a52_1bis_al_rebuild).
       {clave_ampacidad::a52("B1", "A", C::pvc3), 16, 46},
-      {clave_ampacidad::a52("B1", "A", C::xlpe3), 240, 304},
+      {clave_ampacidad::a52("B1", "A", C::xlpe3), 240, 306},  // was 304: Cu × 0.76
+      {clave_ampacidad::a52("C", "A", C::pvc2), 95, 169},     // was 174, above the rebuild
+      {clave_ampacidad::a52("E", "A", C::xlpe2), 240, 428},   // was 419: Cu × 0.76
       // D = A.52-2 bis, 25 °C, 2.5 K·m/W.
       {clave_ampacidad::a52("D", "C", C::xlpe3), 25, 96},
       {clave_ampacidad::a52("D", "C", C::pvc2), 2.5, 27.5},

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -126,10 +129,10 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* amigo = nullptr)
 }  // namespace
 
 calculo_bt_1024_inst::calculo_bt_1024_inst(contexto& ctx, QWidget* propietario)
-    : marco_entrada(ctx, propietario, "calculo_bt_1024_inst", QStringLiteral("Cálculo Sección III Baja Tensión")) {
+    : marco_pantalla(ctx, propietario, "calculo_bt_1024_inst", QStringLiteral("Cálculo Sección III Baja Tensión")) {
   construir();
   restaurar();
-  continua_ = registro() && registro()->entero(campo::tipo_cor) == 3;
+  terminar();
 }
 
 calculo_bt* calculo_bt_1024_inst::registro() {
@@ -160,10 +163,10 @@ void calculo_bt_1024_inst::construir() {
     const char* unidad;
     modo_carga m;
   } modos[] = {
-      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja::intensidad, "A", modo_carga::intensidad},
-      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja::aparente, "kVA", modo_carga::aparente},
-      {opt_activa_, activa_, "opt_activa", "pot_activa", caja::activa, "kW", modo_carga::activa},
-      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja::mecanica, "kW", modo_carga::mecanica},
+      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja_carga::intensidad, "A", modo_carga::intensidad},
+      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja_carga::aparente, "kVA", modo_carga::aparente},
+      {opt_activa_, activa_, "opt_activa", "pot_activa", caja_carga::activa, "kW", modo_carga::activa},
+      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja_carga::mecanica, "kW", modo_carga::mecanica},
   };
   int fila = 0;
   for (const auto& m : modos) {
@@ -182,7 +185,7 @@ void calculo_bt_1024_inst::construir() {
     const modo_carga modo_boton = m.m;
     connect(m.boton, &QRadioButton::clicked, this, [this, modo_boton] { elegir_modo(modo_boton); });
     QLineEdit* c = m.caja;
-    connect(c, &QLineEdit::editingFinished, this, [this, c] { confirmar_caja_carga(c); });
+    al_confirmar(c, [this, c] { confirmar_caja_carga(c); });
     ++fila;
   }
   rejilla_carga->addWidget(boton_ayuda(grupo_carga, "men1", 1, "Intensidad Nominal"), 0, 3);
@@ -195,8 +198,8 @@ void calculo_bt_1024_inst::construir() {
   rejilla_carga->addWidget(rendimiento_, 3, 6);
   rejilla_carga->addWidget(etiqueta(grupo_carga, QStringLiteral("%")), 3, 7);
   rejilla_carga->setColumnStretch(4, 1);
-  connect(coseno_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_coseno_caja);
-  connect(rendimiento_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_rendimiento_caja);
+  al_confirmar(coseno_, [this] { confirmar_coseno_caja(); });
+  al_confirmar(rendimiento_, [this] { confirmar_rendimiento_caja(); });
 
   // The coefficients.
   auto* grupo_coef = new QGroupBox(QStringLiteral("Coeficientes"), this);
@@ -223,7 +226,7 @@ void calculo_bt_1024_inst::construir() {
     if (calculo_bt* r = registro(); r && co_ins_->currentIndex() >= 0)
       r->fijar_numero(campo::co_ins, co_ins_->currentData().toDouble());
   });
-  connect(co_aux_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(co_aux_, [this] {
     const auto t = texto_confirmado(co_aux_);
     calculo_bt* r = registro();
     if (!t || !r) return;
@@ -255,7 +258,7 @@ void calculo_bt_1024_inst::construir() {
   rejilla_corto->setRowStretch(4, 1);
   connect(corto_si_, &QRadioButton::clicked, this, [this] { elegir_corto(true); });
   connect(corto_no_, &QRadioButton::clicked, this, [this] { elegir_corto(false); });
-  connect(int_corto_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(int_corto_, [this] {
     const auto t = texto_confirmado(int_corto_);
     calculo_bt* r = registro();
     if (!r) return;
@@ -307,9 +310,9 @@ void calculo_bt_1024_inst::construir() {
   rejilla_caida->addWidget(caidas_rbt_, 6, 0, 1, 4, Qt::AlignLeft);
   connect(caida_si_, &QRadioButton::clicked, this, [this] { elegir_caida(true); });
   connect(caida_no_, &QRadioButton::clicked, this, [this] { elegir_caida(false); });
-  connect(tpc_caida_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_porcentaje_caja);
-  connect(caida_tension_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_voltios_caja);
-  connect(longitud_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(tpc_caida_, [this] { confirmar_porcentaje_caja(); });
+  al_confirmar(caida_tension_, [this] { confirmar_voltios_caja(); });
+  al_confirmar(longitud_, [this] {
     const auto t = texto_confirmado(longitud_);
     calculo_bt* r = registro();
     if (!r) return;
@@ -318,10 +321,15 @@ void calculo_bt_1024_inst::construir() {
   });
   connect(considerar_reactancia_, &QCheckBox::clicked, this, &calculo_bt_1024_inst::elegir_reactancia);
   connect(lista_reactancia_, &QComboBox::activated, this, &calculo_bt_1024_inst::elegir_lista_reactancia);
-  connect(reactancia_, &QLineEdit::editingFinished, this, [this] { texto_confirmado(reactancia_); });
+  al_confirmar(reactancia_, [this] { texto_confirmado(reactancia_); });
   connect(caidas_rbt_, &QPushButton::clicked, this, [this] {
     if (ctx_.documentos) ctx_.documentos->abrir_pdf(doc_caidas_tension);
   });
+
+  auto* continuar = boton("continuar", QStringLiteral("Continuar >>"));
+  continuar->setDefault(true);
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras = boton("atras", QStringLiteral("<< Atrás"));
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addStretch();
@@ -334,18 +342,27 @@ void calculo_bt_1024_inst::construir() {
   disposicion->addWidget(grupo_carga);
   disposicion->addWidget(grupo_coef);
   disposicion->addLayout(criterios);
-  disposicion->addStretch();
-  disposicion->addWidget(fila_botones());
+  disposicion->addLayout(fila_botones({atras, continuar, cancelar}));
 
-  orden_tabulacion({
+  orden_tab({
            opt_intensidad_, intensidad_, opt_aparente_, aparente_, opt_activa_, activa_, opt_mecanica_, mecanica_,
            coseno_, rendimiento_, co_rec_, co_ins_, co_aux_, corto_si_, corto_no_, int_corto_, tiempo_dis_,
            caida_si_, caida_no_, tpc_caida_, caida_tension_, longitud_, considerar_reactancia_, lista_reactancia_,
-           reactancia_, caidas_rbt_, continuar(), cancelar(), atras()});
+           reactancia_, caidas_rbt_, atras, continuar, cancelar});
 
-  connect(continuar(), &QPushButton::clicked, this, &calculo_bt_1024_inst::seguir);
-  connect(atras(), &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->atras(this, pantalla::tipo_corriente);
+  connect(continuar, &QPushButton::clicked, this, &calculo_bt_1024_inst::seguir);
+  connect(cancelar, &QPushButton::clicked, this, [this] { cancelar_todas(); });
+  connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::tipo_corriente); });
+}
+
+void calculo_bt_1024_inst::al_confirmar(QLineEdit* c, std::function<void()> confirmar) {
+  // A message box the confirm opens takes the focus, and the focus-out must
+  // not confirm the box again meanwhile.
+  connect(c, &QLineEdit::editingFinished, this, [this, confirmar = std::move(confirmar)] {
+    if (confirmando_) return;
+    confirmando_ = true;
+    confirmar();
+    confirmando_ = false;
   });
 }
 
@@ -357,6 +374,14 @@ void calculo_bt_1024_inst::poner(QLineEdit* c, const QString& texto) {
 void calculo_bt_1024_inst::rechazar(QLineEdit* c, const std::string& aviso) {
   c->setText(aceptado_[c]);
   if (ctx_.dialogo) ctx_.dialogo->aviso(aviso);
+  marcar_aviso();
+}
+
+void calculo_bt_1024_inst::marcar_aviso() {
+  // Set once the message has closed; cleared when the event that led to it
+  // (an Enter in the box) has been handled.
+  aviso_al_confirmar_ = true;
+  QTimer::singleShot(0, this, [this] { aviso_al_confirmar_ = false; });
 }
 
 std::optional<std::string> calculo_bt_1024_inst::texto_confirmado(QLineEdit* c) {
@@ -454,6 +479,7 @@ void calculo_bt_1024_inst::confirmar_rendimiento_caja() {
     // Above 100 the box keeps what was typed, and "Continuar >>" refuses it.
     if (e.aviso == mensaje_fuera_de_rango) {
       if (ctx_.dialogo) ctx_.dialogo->aviso(e.aviso);
+      marcar_aviso();
     } else {
       rechazar(rendimiento_, e.aviso);
     }
@@ -526,9 +552,10 @@ void calculo_bt_1024_inst::confirmar_porcentaje_caja() {
     return;
   }
   if (e.limitado) {
+    tpc_caida_->setText(QStringLiteral("50"));
     if (ctx_.dialogo && ctx_.dialogo->pregunta_si_no(pregunta_caida_50) && ctx_.documentos)
       ctx_.documentos->abrir_pdf(doc_caidas_tension);
-    tpc_caida_->setText(QStringLiteral("50"));
+    marcar_aviso();
   }
   aceptado_[tpc_caida_] = tpc_caida_->text();
   if (e.voltios) poner(caida_tension_, q(*e.voltios, 1));
@@ -642,6 +669,16 @@ void calculo_bt_1024_inst::restaurar() {
     const int codigo = r->entero(campo::inst3) != 0 ? r->entero(campo::inst3) : r->entero(campo::inst2);
     if (const auto fila = ctx_.bd->instalacion(codigo)) tipo_instalacion_ = fila->tipo;
   }
+}
+
+void calculo_bt_1024_inst::keyPressEvent(QKeyEvent* evento) {
+  const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+  if (intro && aviso_al_confirmar_) {
+    aviso_al_confirmar_ = false;
+    evento->accept();
+    return;
+  }
+  marco_pantalla::keyPressEvent(evento);
 }
 
 void calculo_bt_1024_inst::confirmar_pendiente() {

@@ -2,17 +2,19 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "input/datos_carga.h"
-#include "input/marco_entrada.h"
+#include "app/marco_pantalla.h"
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +25,7 @@ namespace kolmatra {
 // "Cálculo Sección III Baja Tensión": the load, its coefficients, and the
 // data of the short-circuit and voltage-drop criteria. The rules live in
 // datos_carga.h; this screen maps its controls to and from them.
-class calculo_bt_1024_inst final : public marco_entrada {
+class calculo_bt_1024_inst final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -31,6 +33,9 @@ public:
 
   // The kind of the installation row, looked up when the screen opened.
   const std::string& tipo_instalacion() const { return tipo_instalacion_; }
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   void construir();
@@ -53,10 +58,14 @@ private:
   void confirmar_pendiente();
   void seguir();
 
+  // Connects a box's confirm, run once at a time.
+  void al_confirmar(QLineEdit* caja, std::function<void()> confirmar);
   // A box set by the program; its text is what a refused value falls back to.
   void poner(QLineEdit* caja, const QString& texto);
   // A refusal: the message, and the box back to its last accepted text.
   void rechazar(QLineEdit* caja, const std::string& aviso);
+  // A confirm showed a message: the Enter that led to it goes no further.
+  void marcar_aviso();
   // Comma replaced; the text to confirm, or nullopt when blank.
   std::optional<std::string> texto_confirmado(QLineEdit* caja);
   calculo_bt* registro();
@@ -91,6 +100,10 @@ private:
   QPushButton* caidas_rbt_ = nullptr;
 
   std::map<QLineEdit*, QString> aceptado_;
+  // The last confirm told the user something: the Enter that confirmed it
+  // does not go on with "Continuar >>".
+  bool aviso_al_confirmar_ = false;
+  bool confirmando_ = false;
   bool continua_ = false;
   std::string tipo_instalacion_;
 };

@@ -15,7 +15,7 @@ segundos=${KOLMATRA_FUZZ_SEGUNDOS:-60}
 hilos=$(nproc)
 [ "$hilos" -gt 8 ] && hilos=8
 
-"$raiz/scripts/dependencias.sh"
+"$raiz/scripts/dependencias.sh" ci
 
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT

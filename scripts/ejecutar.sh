@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds and starts the program from its program folder.
+# Builds the program folder (not the tests) and starts the program from it.
 set -e
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-"$raiz/scripts/compilar.sh"
+"$raiz/scripts/compilar.sh" programa
 cd "$raiz/build/kolmatra"
 exec ./Kolmatra "$@"

@@ -3,13 +3,13 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "calculation/error_usuario.h"
+#include "calculation/lectura_fichero.h"
 #include "database/esquema_bd.h"
 #include "database/sqlite_util.h"
 
@@ -222,10 +222,9 @@ void construir_base_datos_de_ficheros(const std::vector<std::filesystem::path>& 
                                       const std::filesystem::path& salida, bool completa) {
   std::vector<tabla_csv> tablas;
   for (const auto& f : ficheros) {
-    std::ifstream entrada(f, std::ios::binary);
-    if (!entrada) throw error_usuario("no se puede leer " + sqlite::entre_comillas(f));
-    std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    tablas.push_back({sqlite::utf8(f.stem()), std::move(texto), sqlite::utf8(f)});
+    std::optional<std::string> texto = leer_fichero(f);
+    if (!texto) throw error_usuario("no se puede leer " + sqlite::entre_comillas(f));
+    tablas.push_back({sqlite::utf8(f.stem()), std::move(*texto), sqlite::utf8(f)});
   }
   construir_base_datos(tablas, salida, completa);
 }

@@ -1,13 +1,12 @@
 #include "app/fichero_personal.h"
 
-#include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "calculation/cp1252.h"
 #include "calculation/error_usuario.h"
 #include "calculation/escritura_segura.h"
+#include "calculation/lectura_fichero.h"
 
 namespace kolmatra {
 
@@ -44,19 +43,8 @@ datos_personal leer_personal(std::string_view bytes) {
 }
 
 datos_personal leer_fichero_personal(const std::filesystem::path& ruta) {
-  // A folder in the file's place would open and then throw on reading.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(ruta, error)) return {};
-  std::ifstream entrada(ruta, std::ios::binary);
-  if (!entrada) return {};
-  try {
-    const std::string bytes((std::istreambuf_iterator<char>(entrada)),
-                            std::istreambuf_iterator<char>());
-    if (entrada.bad()) return {};
-    return leer_personal(bytes);
-  } catch (const std::exception&) {
-    return {};
-  }
+  const std::optional<std::string> bytes = leer_fichero(ruta);
+  return bytes ? leer_personal(*bytes) : datos_personal{};
 }
 
 std::string bytes_personal(const datos_personal& datos) {

@@ -44,11 +44,10 @@ void fondo_principal::paintEvent(QPaintEvent*) {
   if (imagen_.isNull()) return;
   QPainter pintor(this);
   pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The copy from the top-left corner covers the whole area, so no bare
-  // margin shows around the centred picture; a picture made to the size of
-  // the maximised window makes both copies coincide.
-  const QSize cubre = imagen_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-  pintor.drawPixmap(QRect(QPoint(0, 0), cubre), imagen_);
+  // The copy at the top-left corner is drawn from its corner pixel only,
+  // stretched over the area: beside the centred picture the user sees the
+  // picture's own plain edge colour, never a second, misaligned picture.
+  pintor.drawPixmap(rect(), imagen_, QRect(0, 0, 1, 1));
   pintor.drawPixmap(rectangulo_centrado(imagen_.size(), size(), referencia()), imagen_);
 }
 

@@ -8,9 +8,9 @@ namespace kolmatra {
 
 // The main window's background: the picture at its own size, centred, when
 // the window is maximised; as the window changes size the picture grows or
-// shrinks with it in proportion, keeping its aspect ratio. Beneath it lies a
-// copy scaled from the top-left corner to cover the area. No picture, no
-// drawing.
+// shrinks with it in proportion, keeping its aspect ratio. Around it the
+// area takes the colour of the picture's top-left corner (the picture has
+// plain edges). No picture, no drawing.
 class fondo_principal final : public QWidget {
   Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 #include "app/contexto.h"
 #include "app/fichero_dialogos.h"
@@ -22,6 +24,13 @@ ventana_principal::ventana_principal(contexto& ctx)
   setCentralWidget(fondo_);
   ctx_.pantallas = &gestor_;
   ctx_.principal = this;
+  // The size it takes when un-maximised: 1024×768, centred on its screen,
+  // smaller on a screen that cannot hold it with its frame.
+  if (const QScreen* pantalla = screen()) {
+    const QRect zona = pantalla->availableGeometry();
+    const QSize tam = QSize(1024, 768).boundedTo(zona.size() * 9 / 10);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, tam, zona));
+  }
 }
 
 ventana_principal::~ventana_principal() {

@@ -8,6 +8,10 @@
 
 namespace kolmatra {
 
+namespace lectura_bd {
+class tablas;  // tablas_bd.h, internal to the library
+}
+
 // One row of cables_bt. Texts are UTF-8.
 struct fila_cable {
   int id = 0;
@@ -189,10 +193,8 @@ public:
   std::optional<double> profundidad_defecto_7_9_bt() const;
   std::optional<double> profundidad_defecto_21mt() const;  // rows with base 70
 
-  struct datos;
-
 private:
-  std::unique_ptr<datos> d_;
+  std::unique_ptr<lectura_bd::tablas> d_;
 };
 
 // Start-up check: nullopt when the file opens as SQLite and holds every table

@@ -65,4 +65,21 @@ std::filesystem::path resolver_ruta(const std::filesystem::path& base, const std
   return ruta;
 }
 
+std::filesystem::path ruta_guardada(const std::string& guardada, const std::filesystem::path& carpeta) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string nativa = guardada;
+  for (char& c : nativa)
+    if (c == '/' || c == '\\') c = static_cast<char>(fs::path::preferred_separator);
+  if (!nativa.empty()) {
+    const fs::path tal_cual = ruta_utf8(nativa);
+    if (fs::is_regular_file(tal_cual, error)) return tal_cual;
+  }
+  const std::vector<std::string> partes = componentes(guardada);
+  if (partes.empty()) return {};
+  const fs::path propia = resolver_ruta(carpeta, partes.back());
+  if (fs::is_regular_file(propia, error)) return propia;
+  return {};
+}
+
 }  // namespace kolmatra

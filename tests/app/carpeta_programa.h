@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/lectura_fichero.h"
 #include "app/contexto.h"
 #include "app/inici.h"
 #include "app/rutas.h"
@@ -19,8 +20,7 @@
 namespace kolmatra::pruebas {
 
 inline std::string leer_bytes(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return leer_fichero(ruta).value_or("");
 }
 
 inline void escribir_bytes(const std::filesystem::path& ruta, const std::string& bytes) {

@@ -1,3 +1,4 @@
+#include "calculation/lectura_fichero.h"
 #include "app/documentos.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ const std::string mensaje_esperado =
     "en la dirección https://pdfreaders.org/";
 
 std::string leer(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  return leer_fichero(ruta).value_or("");
 }
 
 class abridor : public ::testing::Test {

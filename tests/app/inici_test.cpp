@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,44 @@ TEST(fondo_principal_test, centrado_proporcional_y_con_su_aspecto) {
   EXPECT_EQ(fondo_principal::rectangulo_centrado(QSize(2000, 500), referencia, referencia),
             QRect(0, 275, 1000, 250));
   EXPECT_TRUE(fondo_principal::rectangulo_centrado(QSize(), referencia, referencia).isEmpty());
+}
+
+// Un-maximised, the main window is 1024×768 (less on a small screen) and
+// centred on its screen, never a sliver with its title cut.
+TEST_F(inici_test, sin_maximizar_queda_centrada_y_de_tamano_util) {
+  arrancar();
+  EXPECT_TRUE(ventana->isMaximized());
+  const QRect zona = ventana->screen()->availableGeometry();
+  const QRect normal = ventana->normalGeometry();
+  EXPECT_EQ(normal.size(), QSize(1024, 768).boundedTo(zona.size() * 9 / 10));
+  EXPECT_LE(std::abs(normal.center().x() - zona.center().x()), 1);
+  EXPECT_LE(std::abs(normal.center().y() - zona.center().y()), 1);
+}
+
+// Beside the centred picture only the colour of the picture's corner shows:
+// no second copy of it, whatever the area's size.
+TEST(fondo_principal_test, junto_al_dibujo_centrado_solo_el_color_de_su_esquina) {
+  QImage imagen(100, 50, QImage::Format_RGB32);
+  imagen.fill(Qt::blue);
+  for (int x = 50; x < 100; ++x)
+    for (int y = 0; y < 50; ++y) imagen.setPixelColor(x, y, Qt::green);
+  imagen.setPixelColor(0, 0, Qt::red);
+  fondo_principal fondo;
+  fondo.fijar_imagen(QPixmap::fromImage(imagen));
+  for (const QSize area : {QSize(400, 300), QSize(1280, 1000), QSize(150, 600)}) {
+    fondo.resize(area);
+    const QImage pintado = fondo.grab().toImage();
+    // The picture is never larger than its own size: these points lie beside it.
+    for (const QPoint p : {QPoint(2, 2), QPoint(area.width() - 3, 2), QPoint(2, area.height() - 3),
+                           QPoint(area.width() - 3, area.height() - 3), QPoint(area.width() / 2, 1)}) {
+      EXPECT_EQ(pintado.pixelColor(p), QColor(Qt::red)) << area.width() << "x" << area.height() << " en "
+                                                        << p.x() << "," << p.y();
+    }
+    bool verde = false;
+    for (int y = 0; y < pintado.height() && !verde; ++y)
+      for (int x = 0; x < pintado.width() && !verde; ++x) verde = pintado.pixelColor(x, y) == QColor(Qt::green);
+    EXPECT_TRUE(verde) << "falta el dibujo centrado";
+  }
 }
 
 // The document commands go to the opener and leave every screen open.

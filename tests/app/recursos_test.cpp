@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "calculation/cp1252.h"
+#include "calculation/lectura_fichero.h"
+#include "constructor/constructor_bd.h"
 #include "platform/rutas.h"
 
 namespace kolmatra {
@@ -26,25 +29,8 @@ const fs::path datos = KOLMATRA_DATA_DIR;
 QString q(const fs::path& ruta) { return QString::fromStdString(texto_utf8(ruta)); }
 
 QByteArray leer(const fs::path& ruta) {
-  QFile f(q(ruta));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList partir_csv(const QString& linea) {
-  QStringList campos;
-  QString actual;
-  bool comillas = false;
-  for (QChar c : linea) {
-    if (c == QLatin1Char('"')) comillas = !comillas;
-    else if (c == QLatin1Char(',') && !comillas) {
-      campos << actual;
-      actual.clear();
-    } else {
-      actual += c;
-    }
-  }
-  campos << actual;
-  return campos;
+  const std::optional<std::string> bytes = leer_fichero(ruta);
+  return bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
 }
 
 struct fila_cable {
@@ -52,16 +38,21 @@ struct fila_cable {
 };
 
 std::vector<fila_cable> cables_bt() {
-  QStringList lineas = QString::fromUtf8(leer(datos / "tablas" / "cables_bt.csv")).split(QLatin1Char('\n'));
-  const QStringList cabecera = partir_csv(lineas.takeFirst().trimmed());
-  std::vector<fila_cable> filas;
-  for (const QString& l : lineas) {
-    if (l.trimmed().isEmpty()) continue;
-    const QStringList f = partir_csv(l.trimmed());
-    filas.push_back({f[cabecera.indexOf("nombre")], f[cabecera.indexOf("imagen")],
-                     f[cabecera.indexOf("imagen_p")], f[cabecera.indexOf("imagen_leye")]});
+  const fs::path csv = datos / "tablas" / "cables_bt.csv";
+  const auto filas = leer_csv(leer_fichero(csv).value_or(""), texto_utf8(csv));
+  if (filas.empty()) return {};
+  const std::vector<std::string>& cabecera = filas.front();
+  auto columna = [&](const char* nombre) {
+    return static_cast<std::size_t>(std::find(cabecera.begin(), cabecera.end(), nombre) - cabecera.begin());
+  };
+  const std::size_t nombre = columna("nombre"), foto = columna("imagen"), foto_p = columna("imagen_p"),
+                    leyenda = columna("imagen_leye");
+  std::vector<fila_cable> cables;
+  for (std::size_t r = 1; r < filas.size(); ++r) {
+    auto f = [&](std::size_t c) { return QString::fromStdString(filas[r].at(c)); };
+    cables.push_back({f(nombre), f(foto), f(foto_p), f(leyenda)});
   }
-  return filas;
+  return cables;
 }
 
 QImage imagen(const std::string& relativa) { return QImage(q(resolver_ruta(programa, relativa))); }
@@ -109,12 +100,25 @@ QString sin_blancos(QString texto) {
   return texto.remove(QRegularExpression(QStringLiteral("\\s+")));
 }
 
-QString texto_pdf(const fs::path& pdf) {
+// The text of each page, blanks and line breaks left out: they are layout,
+// not text. With `en_filas` the lines follow the page (a table's row reads
+// as one line); without it, each block of text is read whole.
+QStringList paginas_pdf(const fs::path& pdf, bool en_filas = false) {
+  QStringList argumentos{QStringLiteral("-enc"), QStringLiteral("UTF-8"), q(pdf), QStringLiteral("-")};
+  if (en_filas) argumentos.prepend(QStringLiteral("-layout"));
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), q(pdf), QStringLiteral("-")});
+  p.start(QStringLiteral("pdftotext"), argumentos);
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  // Blanks and line breaks are layout, not text: compare without them.
-  return sin_blancos(QString::fromUtf8(p.readAllStandardOutput()));
+  QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  for (QString& pagina : paginas) pagina = sin_blancos(pagina);
+  return paginas;
+}
+
+// Both readings, one after the other: a row of a narrow table reads whole in
+// the first, a row whose text wraps inside its cell in the second.
+QString texto_pdf(const fs::path& pdf) {
+  const QString filas = paginas_pdf(pdf, true).join(QString()), bloques = paginas_pdf(pdf).join(QString());
+  return filas.isEmpty() || bloques.isEmpty() ? QString() : filas + QLatin1Char('\n') + bloques;
 }
 
 struct documento {
@@ -147,6 +151,23 @@ TEST(recursos, el_catalogo_bt_nombra_cada_cable) {
   const QString texto = texto_pdf(programa / "archivos" / "catalogos" / "catalogobt.pdf");
   ASSERT_FALSE(texto.isEmpty());
   for (const fila_cable& c : cables_bt()) EXPECT_TRUE(texto.contains(sin_blancos(c.nombre))) << c.nombre.toStdString();
+}
+
+// An entry (name, picture, text, table) never splits across pages: each page
+// holds the last row of the table of every entry whose name it shows.
+TEST(recursos, ninguna_entrada_del_catalogo_bt_se_parte_entre_paginas) {
+  const QStringList paginas = paginas_pdf(programa / "archivos" / "catalogos" / "catalogobt.pdf");
+  ASSERT_GT(paginas.size(), 2);
+  const QString ultima_fila = sin_blancos(QStringLiteral("Sección máxima multipolar, monofásica y continua"));
+  const auto cables = cables_bt();
+  qsizetype entradas = 0;
+  for (qsizetype i = 0; i < paginas.size(); ++i) {
+    qsizetype nombres = 0;
+    for (const fila_cable& c : cables) nombres += paginas[i].count(sin_blancos(c.nombre));
+    EXPECT_EQ(nombres, paginas[i].count(ultima_fila)) << "página " << i + 1;
+    entradas += nombres;
+  }
+  EXPECT_EQ(entradas, static_cast<qsizetype>(cables.size()));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 namespace kolmatra {
@@ -41,6 +44,86 @@ TEST(decimal, redondea_en_decimal_y_formatea) {
     SCOPED_TRACE(c.texto);
     EXPECT_EQ(formatear_decimal(c.valor, c.decimales), c.texto);
     EXPECT_DOUBLE_EQ(redondear(c.valor, c.decimales), std::stod(c.texto));
+  }
+}
+
+// Products and quotients whose binary result falls just below a half: they
+// are read to 15 significant digits before rounding.
+struct caso_operacion {
+  const char* operacion;
+  double valor;
+  int decimales;
+  const char* texto;
+};
+
+// clang-format off
+const caso_operacion operaciones[] = {
+    {"0.75 x 0.70", 0.75 * 0.70, 2, "0.53"},
+    {"0.95 x 0.70", 0.95 * 0.70, 2, "0.67"},
+    {"550 x (0.77 x 0.77)", 550 * (0.77 * 0.77), 2, "326.10"},
+    {"166.6666 / 0.8", 166.6666 / 0.8, 4, "208.3333"},
+    {"1.15 x 100", 1.15 * 100, 0, "115"},
+    {"0.1 x 3", 0.1 * 3, 16, "0.3000000000000000"},
+    {"1 / 3", 1.0 / 3, 4, "0.3333"},
+    {"2 / 3", 2.0 / 3, 4, "0.6667"},
+    {"-0.75 x 0.70", -0.75 * 0.70, 2, "-0.53"},
+    {"1e20 / 3", 1e20 / 3, 0, "33333333333333300000"},
+    {"1.25e-9 x 1", 1.25e-9, 10, "0.0000000013"},
+    {"0.0175 x 1.2", 0.0175 * 1.2, 5, "0.02100"},
+};
+// clang-format on
+
+TEST(decimal, productos_y_cocientes_en_15_cifras) {
+  for (const auto& c : operaciones) {
+    SCOPED_TRACE(c.operacion);
+    EXPECT_EQ(formatear_decimal(c.valor, c.decimales), c.texto);
+    EXPECT_EQ(redondear(c.valor, c.decimales), std::stod(c.texto));
+  }
+}
+
+// Half away from zero on printf's 15-digit reading, digit by digit: the
+// slow way the fast one must agree with.
+std::string por_texto(double v, int decimales) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", v);  // d.dddddddddddddde±x
+  std::string digitos = std::string(1, buffer[0]) + std::string(buffer + 2, 14);
+  const int exponente = std::atoi(buffer + 17);
+  // Integer digits of v are digitos[0..exponente]; pad so the kept ones exist.
+  int enteras = exponente + 1;
+  if (enteras < 1) {
+    digitos.insert(0, static_cast<std::size_t>(1 - enteras), '0');
+    enteras = 1;
+  }
+  const std::size_t fin = static_cast<std::size_t>(enteras + decimales);
+  if (digitos.size() < fin + 1) digitos.append(fin + 1 - digitos.size(), '0');
+  const bool sube = digitos[fin] >= '5';
+  digitos.resize(fin);
+  for (int i = static_cast<int>(fin) - 1; sube && i >= 0; --i) {
+    if (digitos[i] != '9') {
+      ++digitos[i];
+      break;
+    }
+    digitos[i] = '0';
+    if (i == 0) {
+      digitos.insert(0, 1, '1');
+      ++enteras;
+    }
+  }
+  if (decimales > 0) digitos.insert(static_cast<std::size_t>(enteras), 1, '.');
+  return digitos;
+}
+
+// The fast path against the slow reading, over a grid of products and
+// quotients like the engine's (currents times factors, over factors).
+TEST(decimal, coincide_con_la_lectura_por_texto) {
+  for (int i = 1; i <= 400; ++i) {
+    for (int j = 1; j <= 100; ++j) {
+      const double factor = j / 100.0;
+      for (const double v : {(i * 2.5) * factor * 0.77, (i * 0.25) / factor, factor * factor}) {
+        for (int d = 0; d <= 4; ++d)
+          ASSERT_EQ(formatear_decimal(v, d), por_texto(v, d)) << v << " to " << d;
+      }
+    }
   }
 }
 

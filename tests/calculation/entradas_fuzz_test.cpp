@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/lectura_fichero.h"
 #include "propiedad_fichero_calculo.h"
 
 namespace kolmatra {
@@ -25,8 +26,7 @@ std::vector<fs::path> ficheros_de(const fs::path& carpeta) {
 }
 
 std::string contenido(const fs::path& ruta) {
-  std::ifstream entrada(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  return leer_fichero(ruta).value_or("");
 }
 
 TEST(entradas_fuzz, semillas_y_entradas_que_fallaron_se_leen_bien) {

@@ -1,8 +1,11 @@
+#include "calculation/lectura_fichero.h"
 #include "calculation/fichero_calculo.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
 #include <fstream>
 #include <iterator>
 
@@ -83,6 +86,80 @@ TEST(fichero_calculo, primeras_62_columnas_del_ejemplo) {
   EXPECT_EQ(linea_calculo(r).substr(0, 62), esperado);
   // A field never stored is written as 0 in its form.
   EXPECT_EQ(linea_calculo(r).substr(62, 10), "    0.0000");
+}
+
+// The fields in the order of their columns in the file.
+constexpr campo en_orden[] = {
+    campo::tipo_calc, campo::tipo_inst, campo::inst1aux, campo::inst1, campo::inst2, campo::inst3,
+    campo::aisla, campo::uni_tri, campo::conduc, campo::tension, campo::caida_tension, campo::tpc_caida,
+    campo::intensidad, campo::cosenofi, campo::int_corto, campo::tiempo_dis, campo::longitud_linea,
+    campo::temp_amb, campo::expuesto_sol, campo::band, campo::n_bandejas, campo::inst_bandejas,
+    campo::n_circu_f, campo::n_circu, campo::n_circucc, campo::n_circuct, campo::n_circuint,
+    campo::distancia, campo::pot_aparente, campo::pot_activa, campo::inten_calc, campo::temp_suelo,
+    campo::resis_term, campo::profun, campo::cable_tubo, campo::cada_cable_ind, campo::seccion,
+    campo::num_cable, campo::cable, campo::circu_ad, campo::int_corto_calc, campo::secc_ctc,
+    campo::caida, campo::fichero, campo::secc_ct, campo::seccion_final, campo::imagen, campo::imagen_l,
+    campo::imagen_p, campo::num_conduc, campo::tipo_cor, campo::intmax, campo::intmax_cdt,
+    campo::imagen_fondo, campo::tensionc, campo::conductividad, campo::u_m, campo::co_rec,
+    campo::co_ins, campo::co_aux, campo::co_bajotub, campo::num_capas, campo::inst_circuitos,
+    campo::fact_temp, campo::fact_sol, campo::fact_rest, campo::fact_prof, campo::fact_agrupa,
+    campo::fact_agrupa_cdt, campo::fact_bandejas, campo::fact_bandejas_cdt, campo::fact_capas,
+    campo::letra_u, campo::letra_m, campo::circuito, campo::reactancia, campo::rend_motor,
+    campo::check_motor, campo::secc_cdt_temp, campo::n_circu_cdt_temp, campo::smax_mm, campo::smax_mt,
+    campo::smax_u,
+};
+
+// fixtures/referencia.qtz is a whole line written from the file's column
+// table: field n holds n (-n every third field, a half more where it has
+// decimals), texts "ñn" cut to their width (one letter or two digits in the
+// narrowest), flags "T" on even n. Two columns swapped, a width or a form
+// changed anywhere, and the line differs.
+TEST(fichero_calculo, cada_campo_en_sus_columnas_byte_a_byte) {
+  static_assert(std::size(en_orden) == numero_campos);
+  calculo_bt r = calculo_bt::nuevo();
+  for (std::size_t i = 0; i < numero_campos; ++i) {
+    const campo c = en_orden[i];
+    const int n = static_cast<int>(i) + 1;
+    const definicion_campo& d = definicion(c);
+    switch (d.tipo) {
+      case tipo_campo::flag: r.fijar_flag(c, n % 2 == 0); break;
+      case tipo_campo::texto:
+        if (n == 1) r.fijar_texto(c, "B");
+        else if (d.ancho == 1) r.fijar_texto(c, std::string(1, static_cast<char>('A' + n % 26)));
+        else if (d.ancho == 2) r.fijar_texto(c, std::to_string(n / 10) + std::to_string(n % 10));
+        else r.fijar_texto(c, "ñ" + std::to_string(n));
+        break;
+      case tipo_campo::numero: {
+        const double v = n % 3 == 0 ? -n : n;
+        r.fijar_numero(c, d.decimales > 0 ? v + (v > 0 ? 0.5 : -0.5) : v);
+        break;
+      }
+    }
+  }
+  const std::string referencia =
+      leer_fichero(fs::path(KOLMATRA_FIXTURES_CALCULO) / "referencia.qtz").value_or("");
+  ASSERT_EQ(referencia.size(), 1459u);
+  EXPECT_EQ(linea_calculo(r), referencia);
+  const auto leido = leer_calculo(referencia);
+  ASSERT_TRUE(leido.has_value());
+  EXPECT_EQ(leido->numero(campo::secc_ct), -45.5);
+  EXPECT_EQ(leido->numero(campo::seccion_final), 46.5);
+  EXPECT_EQ(linea_calculo(*leido), referencia);
+}
+
+// The first line ends at a CR LF, a lone LF or a lone CR, wherever it falls:
+// what follows is no part of any field.
+TEST(fichero_calculo, linea_corta_acabada_en_cr_lf_o_en_cr_solo) {
+  const std::string linea = "BEF         7        21         0XLP";
+  const auto sin_final = leer_calculo(linea);
+  ASSERT_TRUE(sin_final.has_value());
+  EXPECT_EQ(sin_final->texto(campo::aisla).substr(0, 3), "XLP");
+  for (const char* final : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(final));
+    const auto leido = leer_calculo(linea + final + " 1C 400             12.0");
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(linea_calculo(*leido), linea_calculo(*sin_final));
+  }
 }
 
 TEST(fichero_calculo, lineas_raras) {
@@ -167,8 +244,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(carpeta_); }
   static std::string leer_bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return leer_fichero(p).value_or("");
   }
   fs::path carpeta_;
 };

@@ -163,7 +163,8 @@ TEST_F(BdBasica, AgrupacionDesdeTomaLaMenorCuentaQueAlcanza) {
     int num_ca;
     bool mayor;
   };
-  // Stored counts 6, 2, 4, 4 (the second 4 must never be taken).
+  // Stored counts 6, 2, 4, 4, 6: the second 4 and, above every count, the
+  // second 6 must never be taken.
   for (const caso& c : std::vector<caso>{{0, 0.75, 2, false},
                                          {1, 0.75, 2, false},
                                          {2, 0.75, 2, false},
@@ -193,8 +194,10 @@ TEST_F(BdBasica, AgrupacionDesdeTomaLaMenorCuentaQueAlcanza) {
 
 TEST_F(BdBasica, AireYBandejasDesde) {
   EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(3, 4).factor, 0.80);
+  // The largest count, 4, stands twice: the first stored row wins.
   const factor_grupo mas = bd.factor_agrup_aire_desde(9, 4);
   EXPECT_DOUBLE_EQ(mas.factor, 0.75);
+  EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(4, 4).factor, 0.75);
   EXPECT_TRUE(mas.mayor_tabulado);
   EXPECT_FALSE(bd.factor_agrup_aire_desde(1, 1).encontrado());
 
@@ -202,7 +205,9 @@ TEST_F(BdBasica, AireYBandejasDesde) {
   EXPECT_DOUBLE_EQ(bd.factor_bandejas_desde(t, 2, 1, 1, 1).factor, 0.88);
   EXPECT_DOUBLE_EQ(bd.factor_bandejas_desde(t, 4, 1, 1, 1).factor, 0.76);
   EXPECT_EQ(bd.factor_bandejas_desde(t, 4, 1, 1, 1).num_ca, 6);
+  // So does 6 on the trays.
   EXPECT_TRUE(bd.factor_bandejas_desde(t, 10, 1, 1, 1).mayor_tabulado);
+  EXPECT_DOUBLE_EQ(bd.factor_bandejas_desde(t, 10, 1, 1, 1).factor, 0.76);
   EXPECT_FALSE(bd.factor_bandejas_desde(t, 1, 1, 2, 1).encontrado());
   EXPECT_FALSE(bd.factor_bandejas_desde(tabla_bandejas::fact_bandejas_unipo_a, 1, 1, 1, 1).encontrado());
 }

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "calculation/lectura_fichero.h"
 #include "calculation/error_usuario.h"
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
@@ -57,23 +59,40 @@ TEST(ComprobarBaseDatos, FicheroQueNoEsSqlite) {
 }
 
 std::string leer(const std::filesystem::path& fichero) {
-  std::ifstream entrada(fichero, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+  return leer_fichero(fichero).value_or("");
+}
+
+// Every cut of the file at the given sizes is told as a cut.
+void se_rechazan_los_cortes(const std::string& entera, const std::vector<std::size_t>& cortes) {
+  const auto carpeta = carpeta_prueba();
+  for (const std::size_t n : cortes) {
+    escribir(carpeta / "cortada.db", entera.substr(0, n));
+    const auto m = contiene(comprobar_base_datos(carpeta / "cortada.db"));
+    EXPECT_NE(m.find("está dañada: el fichero está cortado"), std::string::npos) << n << ": " << m;
+  }
 }
 
 // SQLite opens a file cut inside its last page and reads the missing tail as
 // zeros: the last rows of a table change without a word.
 TEST(ComprobarBaseDatos, LaBaseCortadaSeRechaza) {
-  const auto carpeta = carpeta_prueba();
   const std::string entera = leer(KOLMATRA_BD);
   ASSERT_GT(entera.size(), 8192u);
-  for (const std::size_t n : {std::size_t{10}, std::size_t{99}, std::size_t{100}, std::size_t{4096},
-                              entera.size() / 2, entera.size() - 4096, entera.size() - 20,
-                              entera.size() - 1}) {
-    escribir(carpeta / "cortada.db", entera.substr(0, n));
-    const auto m = contiene(comprobar_base_datos(carpeta / "cortada.db"));
-    EXPECT_NE(m.find("está dañada: el fichero está cortado"), std::string::npos) << n << ": " << m;
-  }
+  se_rechazan_los_cortes(entera, {10, 99, 100, 4096, entera.size() / 2, entera.size() - 4096,
+                                  entera.size() - 20, entera.size() - 1});
+}
+
+// A header whose change counter differs from its copy at offset 92 keeps a
+// stale page count, which SQLite ignores in favour of the file's size: a cut
+// inside a page must still be told, and a whole file with such a header is
+// sound.
+TEST(ComprobarBaseDatos, LaBaseCortadaConCuentaDePaginasCaducadaSeRechaza) {
+  std::string entera = leer(KOLMATRA_BD);
+  ASSERT_GT(entera.size(), 3 * 4096u);
+  entera[95] = static_cast<char>(entera[27] ^ 0x01);
+  const auto carpeta = carpeta_prueba();
+  escribir(carpeta / "caducada.db", entera);
+  EXPECT_EQ(comprobar_base_datos(carpeta / "caducada.db"), std::nullopt);
+  se_rechazan_los_cortes(entera, {entera.size() - 20, entera.size() - 4096 - 100, entera.size() / 2 + 7});
 }
 
 // A page in the middle overwritten: every page is read at start-up, so the

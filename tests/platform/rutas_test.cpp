@@ -48,5 +48,32 @@ TEST(resolver_ruta, nombres_con_acentos) {
   EXPECT_EQ(texto_utf8(ruta_utf8("Cálculos")), "Cálculos");
 }
 
+TEST(ruta_guardada, lee_cualquier_separador_y_si_no_hay_fichero_toma_el_de_la_carpeta_propia) {
+  prueba::carpeta_temporal raiz;
+  const fs::path otra = raiz.ruta() / "otra" / "Leye_BT";
+  const fs::path propia = raiz.ruta() / "programa" / "archivos" / "Leye_BT";
+  fs::create_directories(otra);
+  fs::create_directories(propia);
+  std::ofstream(otra / "rv-k.txt") << "x";
+  std::ofstream(propia / "rv-k.txt") << "x";
+  std::ofstream(propia / "solo_aqui.txt") << "x";
+  std::string con_barras_invertidas = (otra / "rv-k.txt").string();
+  for (char& c : con_barras_invertidas)
+    if (c == '/') c = '\\';
+
+  // clang-format off
+  const struct { std::string guardada; fs::path esperada; } casos[] = {
+      {(otra / "rv-k.txt").string(),                    otra / "rv-k.txt"},      // exists as stored
+      {con_barras_invertidas,                           otra / "rv-k.txt"},      // written on Windows
+      {"C:\\Kolmatra\\archivos\\Leye_BT\\solo_aqui.txt", propia / "solo_aqui.txt"},  // another machine
+      {(otra / "SOLO_AQUI.TXT").string(),               propia / "solo_aqui.txt"},  // letter case
+      {"C:\\Kolmatra\\archivos\\Leye_BT\\falta.txt",     fs::path()},  // nowhere
+      {"",                                              fs::path()},
+      {"   ",                                           fs::path()},
+  };
+  // clang-format on
+  for (const auto& c : casos) EXPECT_EQ(ruta_guardada(c.guardada, propia), c.esperada) << c.guardada;
+}
+
 }  // namespace
 }  // namespace kolmatra

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "calculation/lectura_fichero.h"
 #include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "sizing/calcular.h"
@@ -76,8 +77,7 @@ protected:
 
   // The shipped database's first `bytes` bytes.
   fs::path truncada(std::uintmax_t bytes) {
-    std::ifstream entrada(KOLMATRA_BD, std::ios::binary);
-    std::string contenido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    std::string contenido = leer_fichero(KOLMATRA_BD).value_or("");
     contenido.resize(std::min<std::uintmax_t>(bytes, contenido.size()));
     const fs::path copia = carpeta_ / "bd_truncada.db";
     std::ofstream(copia, std::ios::binary).write(contenido.data(),

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "calculation/lectura_fichero.h"
 #include "calcular_qtz.h"
 #include "calculation/fichero_calculo.h"
 
@@ -23,10 +24,7 @@ struct caso {
 class golden_test : public ::testing::TestWithParam<caso> {};
 
 std::string leer_texto(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
+  return leer_fichero(p).value_or("");
 }
 
 // Input and expected output side by side: <nombre>.entrada.qtz,

@@ -1,19 +1,16 @@
 #include "catalogo.h"
 
-#include <QFile>
-#include <QTextStream>
-
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include "calculation/lectura_fichero.h"
+#include "constructor/constructor_bd.h"
 
 namespace recursos {
 
 namespace {
-
-QString leer_texto(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no se puede leer " + ruta.toStdString());
-  return QString::fromUtf8(f.readAll());
-}
 
 bool contiene(const QString& texto, const char* trozo) {
   return texto.contains(QString::fromUtf8(trozo), Qt::CaseInsensitive);
@@ -21,34 +18,10 @@ bool contiene(const QString& texto, const char* trozo) {
 
 }  // namespace
 
-QStringList partir_csv(const QString& linea) {
-  QStringList campos;
-  QString actual;
-  bool comillas = false;
-  for (qsizetype i = 0; i < linea.size(); ++i) {
-    const QChar c = linea[i];
-    if (comillas) {
-      if (c == QLatin1Char('"')) {
-        if (i + 1 < linea.size() && linea[i + 1] == QLatin1Char('"')) {
-          actual += c;
-          ++i;
-        } else {
-          comillas = false;
-        }
-      } else {
-        actual += c;
-      }
-    } else if (c == QLatin1Char('"')) {
-      comillas = true;
-    } else if (c == QLatin1Char(',')) {
-      campos << actual;
-      actual.clear();
-    } else {
-      actual += c;
-    }
-  }
-  campos << actual;
-  return campos;
+QString leer_texto(const QString& ruta) {
+  const std::optional<std::string> bytes = kolmatra::leer_fichero(ruta.toStdU16String());
+  if (!bytes) throw std::runtime_error("no se puede leer " + ruta.toStdString());
+  return QString::fromStdString(*bytes);
 }
 
 QString designacion(const QString& nombre) {
@@ -106,42 +79,39 @@ construccion deducir_construccion(const cable& c) {
 }
 
 QVector<cable> leer_catalogo(const QString& csv, const QString& carpeta_leyendas) {
-  const QString texto = leer_texto(csv);
-  QStringList lineas = texto.split(QLatin1Char('\n'));
-  if (lineas.isEmpty()) throw std::runtime_error("catálogo vacío: " + csv.toStdString());
-  const QStringList cabecera = partir_csv(lineas.takeFirst().trimmed());
+  const auto filas = kolmatra::leer_csv(leer_texto(csv).toStdString(), csv.toStdString());
+  if (filas.empty()) throw std::runtime_error("catálogo vacío: " + csv.toStdString());
+  const std::vector<std::string>& cabecera = filas.front();
   auto columna = [&](const char* nombre) {
-    const qsizetype i = cabecera.indexOf(QString::fromLatin1(nombre));
-    if (i < 0) throw std::runtime_error(std::string("falta la columna ") + nombre + " en " + csv.toStdString());
-    return i;
+    const auto i = std::find(cabecera.begin(), cabecera.end(), nombre);
+    if (i == cabecera.end()) throw std::runtime_error(std::string("falta la columna ") + nombre + " en " + csv.toStdString());
+    return static_cast<std::size_t>(i - cabecera.begin());
   };
-  const qsizetype c_id = columna("ID"), c_nombre = columna("nombre"), c_aisla = columna("aislamiento"),
-                  c_cond = columna("conductor"), c_imagen = columna("imagen"), c_imagen_p = columna("imagen_p"),
-                  c_leye = columna("imagen_leye"), c_tcable = columna("tcable"),
-                  c_gamma = columna("conductividad"), c_ut = columna("uni_tri"), c_pref = columna("preferente"),
-                  c_su = columna("S_max_u"), c_smt = columna("Smax_m_t"), c_smm = columna("Smax_m_m");
+  const std::size_t c_id = columna("ID"), c_nombre = columna("nombre"), c_aisla = columna("aislamiento"),
+                    c_cond = columna("conductor"), c_imagen = columna("imagen"), c_imagen_p = columna("imagen_p"),
+                    c_leye = columna("imagen_leye"), c_tcable = columna("tcable"),
+                    c_gamma = columna("conductividad"), c_ut = columna("uni_tri"), c_pref = columna("preferente"),
+                    c_su = columna("S_max_u"), c_smt = columna("Smax_m_t"), c_smm = columna("Smax_m_m");
   QVector<cable> cables;
-  for (const QString& bruta : lineas) {
-    const QString linea = bruta.trimmed();
-    if (linea.isEmpty()) continue;
-    const QStringList f = partir_csv(linea);
-    if (f.size() != cabecera.size())
-      throw std::runtime_error("fila mal formada en " + csv.toStdString() + ": " + linea.toStdString());
+  for (std::size_t r = 1; r < filas.size(); ++r) {
+    if (filas[r].size() != cabecera.size())
+      throw std::runtime_error("fila " + std::to_string(r + 1) + " mal formada en " + csv.toStdString());
+    auto f = [&](std::size_t columna) { return QString::fromStdString(filas[r][columna]); };
     cable c;
-    c.id = f[c_id].toInt();
-    c.nombre = f[c_nombre];
-    c.aislamiento = f[c_aisla].trimmed();
-    c.conductor = f[c_cond].trimmed();
-    c.imagen = f[c_imagen].trimmed();
-    c.imagen_p = f[c_imagen_p].trimmed();
-    c.imagen_leye = f[c_leye].trimmed();
-    c.tcable = f[c_tcable].toInt();
-    c.conductividad = f[c_gamma].toDouble();
-    c.uni_tri = f[c_ut].trimmed();
-    c.preferente = f[c_pref].trimmed() == QLatin1String("1");
-    c.s_max_u = f[c_su].toDouble();
-    c.smax_m_t = f[c_smt].toDouble();
-    c.smax_m_m = f[c_smm].toDouble();
+    c.id = f(c_id).toInt();
+    c.nombre = f(c_nombre);
+    c.aislamiento = f(c_aisla).trimmed();
+    c.conductor = f(c_cond).trimmed();
+    c.imagen = f(c_imagen).trimmed();
+    c.imagen_p = f(c_imagen_p).trimmed();
+    c.imagen_leye = f(c_leye).trimmed();
+    c.tcable = f(c_tcable).toInt();
+    c.conductividad = f(c_gamma).toDouble();
+    c.uni_tri = f(c_ut).trimmed();
+    c.preferente = f(c_pref).trimmed() == QLatin1String("1");
+    c.s_max_u = f(c_su).toDouble();
+    c.smax_m_t = f(c_smt).toDouble();
+    c.smax_m_m = f(c_smm).toDouble();
     for (const QString& l : leer_texto(carpeta_leyendas + QLatin1Char('/') + c.imagen_leye).split(QLatin1Char('\n')))
       if (!l.trimmed().isEmpty()) c.leyenda << l.trimmed();
     c.forma = deducir_construccion(c);

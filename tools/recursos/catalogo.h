@@ -46,8 +46,9 @@ struct cable {
   construccion forma;
 };
 
-// One CSV line split into fields (quotes around fields that hold commas).
-QStringList partir_csv(const QString& linea);
+// A whole UTF-8 text file. Throws std::runtime_error naming it when it
+// cannot be read.
+QString leer_texto(const QString& ruta);
 
 // Reads cables_bt.csv and each cable's legend from `carpeta_leyendas`.
 // Throws std::runtime_error naming the file on a bad row or missing legend.

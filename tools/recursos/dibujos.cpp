@@ -23,6 +23,9 @@ const QColor tinta(0x1d, 0x2b, 0x44);
 const QColor azul_marca(0x00, 0x40, 0x80);
 const QColor rojo_marca(0xd5, 0x00, 0x6a);
 const QColor relleno_gris(0xa9, 0xa9, 0xa4);
+// The protective conductor's insulation: green, drawn with yellow stripes.
+const QColor verde_proteccion(0x3f, 0x9b, 0x3a);
+const QColor amarillo_proteccion(0xf2, 0xd0, 0x1c);
 
 QFont fuente(double puntos, bool negrita = false) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -102,6 +105,21 @@ void conductor(QPainter& p, QPointF c, double r, const construccion& f) {
 // One insulated core: conductor, mica tape, insulation.
 void nucleo(QPainter& p, QPointF c, double r, const QColor& aislamiento, const construccion& f) {
   anillo(p, c, r * 0.72, r, aislamiento);
+  if (aislamiento == verde_proteccion) {
+    // Two yellow bands of the green-yellow insulation.
+    QPainterPath hueco;
+    hueco.addEllipse(c, r * 0.72, r * 0.72);
+    const QRectF caja_anillo(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    for (double inicio : {20.0, 200.0}) {
+      QPainterPath sector;
+      sector.moveTo(c);
+      sector.arcTo(caja_anillo, inicio, 90);
+      sector.closeSubpath();
+      p.setPen(Qt::NoPen);
+      p.setBrush(amarillo_proteccion);
+      p.drawPath(sector.subtracted(hueco));
+    }
+  }
   double rc = r * 0.72;
   if (f.mica) {
     anillo(p, c, rc * 0.9, rc, QColor(0xc9, 0xa8, 0x4c));
@@ -112,7 +130,7 @@ void nucleo(QPainter& p, QPointF c, double r, const QColor& aislamiento, const c
 
 std::vector<QColor> colores_nucleos(int n, const construccion& f) {
   const QColor marron(0x7a, 0x4a, 0x2a), negro(0x2a, 0x2a, 0x2c), gris(0x8f, 0x93, 0x96),
-      azul(0x2b, 0x5f, 0xb8), verde(0x3f, 0x9b, 0x3a);
+      azul(0x2b, 0x5f, 0xb8), verde = verde_proteccion;
   if (f.haz) return std::vector<QColor>(static_cast<std::size_t>(n), QColor(0x24, 0x24, 0x26));
   if (n == 1) return {f.color_aislamiento};
   if (n == 2) return {marron, azul};
@@ -321,7 +339,17 @@ QImage vista_lateral(const cable& c, int ancho, int alto) {
   for (int i = 0; i < n; ++i) {
     const double yc = n == 1 ? medio : medio + (i - (n - 1) / 2.0) * (2 * radio * 0.95 / n) * 1.0;
     const double escalon = (n - 1 - i) * ancho * 0.015;
-    banda(x_nucleos - 2, x_aislamiento - escalon, yc, r_nucleo, colores[static_cast<std::size_t>(i)]);
+    const QColor color = colores[static_cast<std::size_t>(i)];
+    banda(x_nucleos - 2, x_aislamiento - escalon, yc, r_nucleo, color);
+    if (color == verde_proteccion) {
+      // The yellow stripes wound along the green-yellow insulation.
+      p.save();
+      p.setClipRect(QRectF(x_nucleos - 2, yc - r_nucleo, x_aislamiento - escalon - x_nucleos + 2, 2 * r_nucleo));
+      p.setPen(QPen(amarillo_proteccion, r_nucleo * 0.6));
+      for (double x = x_nucleos - 2 * r_nucleo; x < x_aislamiento - escalon; x += r_nucleo * 2.2)
+        p.drawLine(QPointF(x, yc + r_nucleo), QPointF(x + r_nucleo * 1.2, yc - r_nucleo));
+      p.restore();
+    }
     banda(x_aislamiento - escalon - 1, x_fin - escalon, yc, r_nucleo * 0.62, f.color_conductor);
     if (f.clase != 1) {
       p.setPen(QPen(f.color_conductor.darker(150), 0.7));
@@ -348,7 +376,7 @@ void flecha(QPainter& p, QPointF a, QPointF b, const QColor& color, double groso
   p.drawPolygon(punta);
 }
 
-void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf)) {
+void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf), bool ventanas = true) {
   p.setPen(QPen(tinta, 1.6));
   p.setBrush(color);
   p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.35, r.width(), r.height() * 0.65));
@@ -357,6 +385,7 @@ void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6,
          << QPointF(r.right() + 6, r.top() + r.height() * 0.35);
   p.setBrush(QColor(0xb2, 0x4a, 0x3a));
   p.drawPolygon(tejado);
+  if (!ventanas) return;
   p.setBrush(QColor(0x9c, 0xc7, 0xe8));
   const double w = r.width() * 0.2;
   p.drawRect(QRectF(r.left() + w * 0.6, r.top() + r.height() * 0.5, w, w));
@@ -387,7 +416,10 @@ void caja(QPainter& p, const QRectF& r, const QString& texto, const QColor& rell
   p.setPen(QPen(tinta, 1.5));
   p.setBrush(relleno);
   p.drawRoundedRect(r, 4, 4);
-  rotular(p, r, texto, std::min(13.0, r.height() * 0.38));
+  // The largest size up to 13 px at which the word fits inside the box.
+  double alto = std::min(13.0, r.height() * 0.38);
+  while (alto > 6 && QFontMetricsF(fuente(alto, true)).horizontalAdvance(texto) > r.width() - 6) alto -= 0.5;
+  rotular(p, r, texto, alto);
 }
 
 void terreno(QPainter& p, double y, double ancho, double alto) {
@@ -412,9 +444,10 @@ void titulo(QPainter& p, int ancho, const QString& texto) {
   rotular(p, QRectF(8, 0, ancho - 16, 30), texto, 15, true, Qt::white, Qt::AlignVCenter | Qt::AlignLeft);
 }
 
-}  // namespace
-
-QImage esquema_instalacion(const QString& nombre, int ancho, int alto) {
+// The canvas of a step I schematic (a pale sky) and of a glossary picture
+// (the soft grey), handed to the body that draws on it.
+template <class Cuerpo>
+QImage esquema(int ancho, int alto, Cuerpo cuerpo) {
   QImage img = lienzo(ancho, alto);
   QPainter p(&img);
   preparar(p);
@@ -422,81 +455,177 @@ QImage esquema_instalacion(const QString& nombre, int ancho, int alto) {
   cielo.setColorAt(0, QColor(0xe8, 0xf2, 0xfb));
   cielo.setColorAt(1, QColor(0xfb, 0xfd, 0xff));
   p.fillRect(img.rect(), cielo);
-  const double w = ancho, h = alto;
-  const QColor rojo(0xc8, 0x1e, 0x1e);
-
-  if (nombre == QLatin1String("distributivas.jpg")) {
-    terreno(p, h * 0.72, w, h);
-    caja(p, QRectF(w * 0.03, h * 0.46, w * 0.16, h * 0.26), QStringLiteral("CT"), QColor(0xd9, 0xd9, 0xd9));
-    poste(p, QPointF(w * 0.34, h * 0.72), h * 0.42);
-    poste(p, QPointF(w * 0.60, h * 0.72), h * 0.42);
-    linea_cable(p, QPolygonF{QPointF(w * 0.19, h * 0.5), QPointF(w * 0.34, h * 0.33), QPointF(w * 0.47, h * 0.37),
-                             QPointF(w * 0.60, h * 0.33), QPointF(w * 0.74, h * 0.42)});
-    casa(p, QRectF(w * 0.74, h * 0.36, w * 0.22, h * 0.36));
-    linea_cable(p, QPolygonF{QPointF(w * 0.12, h * 0.72), QPointF(w * 0.12, h * 0.86), QPointF(w * 0.85, h * 0.86),
-                             QPointF(w * 0.85, h * 0.72)}, rojo);
-    rotular(p, QRectF(w * 0.3, h * 0.16, w * 0.45, h * 0.1), QStringLiteral("Red aérea (ITC-BT 06)"), 13);
-    rotular(p, QRectF(w * 0.25, h * 0.87, w * 0.55, h * 0.1), QStringLiteral("Red subterránea (ITC-BT 07)"), 13,
-            true, Qt::white);
-    titulo(p, ancho, QStringLiteral("Redes de distribución"));
-  } else if (nombre == QLatin1String("alumbrado_exterior.jpg")) {
-    terreno(p, h * 0.74, w, h);
-    caja(p, QRectF(w * 0.04, h * 0.5, w * 0.14, h * 0.24), QStringLiteral("CM"), QColor(0xd9, 0xd9, 0xd9));
-    for (int i = 0; i < 3; ++i) farola(p, QPointF(w * (0.34 + 0.24 * i), h * 0.74), h * 0.45);
-    linea_cable(p, QPolygonF{QPointF(w * 0.11, h * 0.74), QPointF(w * 0.11, h * 0.86), QPointF(w * 0.82, h * 0.86)}, rojo);
-    for (int i = 0; i < 3; ++i)
-      linea_cable(p, QPolygonF{QPointF(w * (0.34 + 0.24 * i), h * 0.86), QPointF(w * (0.34 + 0.24 * i), h * 0.74)}, rojo, 2);
-    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.11), QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"),
-            12, true, Qt::white);
-    titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
-  } else if (nombre == QLatin1String("esquema.jpg") || nombre == QLatin1String("enlace.jpg")) {
-    const bool lga = nombre == QLatin1String("esquema.jpg");
-    casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf));
-    caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
-    caja(p, QRectF(w * 0.36, h * 0.68, w * 0.2, h * 0.12), QStringLiteral("Contadores"));
-    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.36, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
-                lga ? 4 : 3);
-    const double pisos[] = {0.66, 0.52, 0.38};
-    for (int i = 0; i < 3; ++i) {
-      caja(p, QRectF(w * 0.74, h * (pisos[i] - 0.04), w * 0.14, h * 0.09), QStringLiteral("Vivienda"));
-      linea_cable(p, QPolygonF{QPointF(w * 0.56, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
-                               QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.74, h * pisos[i])},
-                  lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
-    }
-    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
-            lga ? QStringLiteral("Línea general de alimentación (ITC-BT 14)")
-                : QStringLiteral("Derivaciones individuales (ITC-BT 15)"),
-            13, true, rojo, Qt::AlignLeft | Qt::AlignVCenter);
-    titulo(p, ancho, lga ? QStringLiteral("Instalación de enlace: línea general")
-                         : QStringLiteral("Instalación de enlace: derivaciones"));
-  } else if (nombre == QLatin1String("interiores.jpg")) {
-    p.setPen(QPen(tinta, 2));
-    p.setBrush(QColor(0xfb, 0xf6, 0xec));
-    p.drawRect(QRectF(w * 0.05, h * 0.16, w * 0.9, h * 0.78));
-    caja(p, QRectF(w * 0.09, h * 0.3, w * 0.14, h * 0.3), QStringLiteral("Cuadro"));
-    const QString usos[] = {QStringLiteral("Alumbrado"), QStringLiteral("Tomas"), QStringLiteral("Cocina"),
-                            QStringLiteral("Motor")};
-    for (int i = 0; i < 4; ++i) {
-      const double y = h * (0.24 + 0.17 * i);
-      linea_cable(p, QPolygonF{QPointF(w * 0.23, h * 0.45), QPointF(w * 0.4, y), QPointF(w * 0.66, y)}, rojo, 2.5);
-      caja(p, QRectF(w * 0.66, y - h * 0.055, w * 0.24, h * 0.11), usos[i]);
-    }
-    titulo(p, ancho, QStringLiteral("Instalaciones interiores o receptoras"));
-  } else {
-    // total.jpg: the whole chain from the network to the receivers.
-    terreno(p, h * 0.8, w, h);
-    poste(p, QPointF(w * 0.08, h * 0.8), h * 0.5);
-    casa(p, QRectF(w * 0.3, h * 0.28, w * 0.36, h * 0.52));
-    farola(p, QPointF(w * 0.86, h * 0.8), h * 0.45);
-    linea_cable(p, QPolygonF{QPointF(w * 0.08, h * 0.34), QPointF(w * 0.2, h * 0.42), QPointF(w * 0.3, h * 0.62)});
-    linea_cable(p, QPolygonF{QPointF(w * 0.5, h * 0.8), QPointF(w * 0.5, h * 0.9), QPointF(w * 0.86, h * 0.9),
-                             QPointF(w * 0.86, h * 0.8)}, rojo);
-    flecha(p, QPointF(w * 0.2, h * 0.2), QPointF(w * 0.3, h * 0.3), azul_marca);
-    rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.9, h * 0.1), QStringLiteral("Elija el tipo de instalación"), 14, true,
-            azul_marca, Qt::AlignLeft | Qt::AlignVCenter);
-    titulo(p, ancho, QStringLiteral("Tipos de instalación según el RBT"));
-  }
+  cuerpo(p, static_cast<double>(ancho), static_cast<double>(alto));
   return img;
+}
+
+template <class Cuerpo>
+QImage glosario(int ancho, int alto, Cuerpo cuerpo) {
+  QImage img = lienzo(ancho, alto);
+  QPainter p(&img);
+  preparar(p);
+  fondo_suave(p, img.rect());
+  cuerpo(p, static_cast<double>(ancho), static_cast<double>(alto));
+  return img;
+}
+
+const QColor rojo(0xc8, 0x1e, 0x1e);
+
+QImage esquema_distributivas(int ancho, int alto) {
+  return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
+      terreno(p, h * 0.72, w, h);
+      caja(p, QRectF(w * 0.03, h * 0.46, w * 0.16, h * 0.26), QStringLiteral("CT"), QColor(0xd9, 0xd9, 0xd9));
+      poste(p, QPointF(w * 0.34, h * 0.72), h * 0.42);
+      poste(p, QPointF(w * 0.60, h * 0.72), h * 0.42);
+      linea_cable(p, QPolygonF{QPointF(w * 0.19, h * 0.5), QPointF(w * 0.34, h * 0.33), QPointF(w * 0.47, h * 0.37),
+                               QPointF(w * 0.60, h * 0.33), QPointF(w * 0.74, h * 0.42)});
+      casa(p, QRectF(w * 0.74, h * 0.36, w * 0.22, h * 0.36));
+      linea_cable(p, QPolygonF{QPointF(w * 0.12, h * 0.72), QPointF(w * 0.12, h * 0.86), QPointF(w * 0.85, h * 0.86),
+                               QPointF(w * 0.85, h * 0.72)}, rojo);
+      rotular(p, QRectF(w * 0.3, h * 0.16, w * 0.45, h * 0.1), QStringLiteral("Red aérea (ITC-BT 06)"), 13);
+      rotular(p, QRectF(w * 0.25, h * 0.87, w * 0.55, h * 0.1), QStringLiteral("Red subterránea (ITC-BT 07)"), 13,
+              true, Qt::white);
+      titulo(p, ancho, QStringLiteral("Redes de distribución"));
+  });
+}
+
+QImage esquema_alumbrado_exterior(int ancho, int alto) {
+  return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
+      terreno(p, h * 0.74, w, h);
+      caja(p, QRectF(w * 0.04, h * 0.5, w * 0.14, h * 0.24), QStringLiteral("CM"), QColor(0xd9, 0xd9, 0xd9));
+      for (int i = 0; i < 3; ++i) farola(p, QPointF(w * (0.34 + 0.24 * i), h * 0.74), h * 0.45);
+      linea_cable(p, QPolygonF{QPointF(w * 0.11, h * 0.74), QPointF(w * 0.11, h * 0.86), QPointF(w * 0.82, h * 0.86)}, rojo);
+      for (int i = 0; i < 3; ++i)
+        linea_cable(p, QPolygonF{QPointF(w * (0.34 + 0.24 * i), h * 0.86), QPointF(w * (0.34 + 0.24 * i), h * 0.74)}, rojo, 2);
+      rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.11), QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"),
+              12, true, Qt::white);
+      titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
+  });
+}
+
+// Link installation: the general supply line (lga) or the individual
+// supply lines.
+QImage esquema_enlace(int ancho, int alto, bool lga) {
+  return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
+      // The floors are the boxes: a house without windows, every box below its roof.
+      casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf), false);
+      caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
+      caja(p, QRectF(w * 0.34, h * 0.68, w * 0.24, h * 0.12), QStringLiteral("Contadores"));
+      linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.34, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
+                  lga ? 4 : 3);
+      const double pisos[] = {0.745, 0.615, 0.485};
+      for (int i = 0; i < 3; ++i) {
+        caja(p, QRectF(w * 0.72, h * (pisos[i] - 0.045), w * 0.16, h * 0.09), QStringLiteral("Vivienda"));
+        linea_cable(p, QPolygonF{QPointF(w * 0.58, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
+                                 QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.72, h * pisos[i])},
+                    lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
+      }
+      rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
+              lga ? QStringLiteral("Línea general de alimentación (ITC-BT 14)")
+                  : QStringLiteral("Derivaciones individuales (ITC-BT 15)"),
+              13, true, rojo, Qt::AlignLeft | Qt::AlignVCenter);
+      titulo(p, ancho, lga ? QStringLiteral("Instalación de enlace: línea general")
+                           : QStringLiteral("Instalación de enlace: derivaciones"));
+  });
+}
+
+QImage esquema_interiores(int ancho, int alto) {
+  return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
+      p.setPen(QPen(tinta, 2));
+      p.setBrush(QColor(0xfb, 0xf6, 0xec));
+      p.drawRect(QRectF(w * 0.05, h * 0.16, w * 0.9, h * 0.78));
+      caja(p, QRectF(w * 0.09, h * 0.3, w * 0.14, h * 0.3), QStringLiteral("Cuadro"));
+      const QString usos[] = {QStringLiteral("Alumbrado"), QStringLiteral("Tomas"), QStringLiteral("Cocina"),
+                              QStringLiteral("Motor")};
+      for (int i = 0; i < 4; ++i) {
+        const double y = h * (0.24 + 0.17 * i);
+        linea_cable(p, QPolygonF{QPointF(w * 0.23, h * 0.45), QPointF(w * 0.4, y), QPointF(w * 0.66, y)}, rojo, 2.5);
+        caja(p, QRectF(w * 0.66, y - h * 0.055, w * 0.24, h * 0.11), usos[i]);
+      }
+      titulo(p, ancho, QStringLiteral("Instalaciones interiores o receptoras"));
+  });
+}
+
+// The whole chain from the network to the receivers.
+QImage esquema_total(int ancho, int alto) {
+  return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
+      terreno(p, h * 0.8, w, h);
+      poste(p, QPointF(w * 0.08, h * 0.8), h * 0.5);
+      casa(p, QRectF(w * 0.3, h * 0.28, w * 0.36, h * 0.52));
+      farola(p, QPointF(w * 0.86, h * 0.8), h * 0.45);
+      linea_cable(p, QPolygonF{QPointF(w * 0.08, h * 0.34), QPointF(w * 0.2, h * 0.42), QPointF(w * 0.3, h * 0.62)});
+      linea_cable(p, QPolygonF{QPointF(w * 0.5, h * 0.8), QPointF(w * 0.5, h * 0.9), QPointF(w * 0.86, h * 0.9),
+                               QPointF(w * 0.86, h * 0.8)}, rojo);
+      flecha(p, QPointF(w * 0.2, h * 0.2), QPointF(w * 0.3, h * 0.3), azul_marca);
+      rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.9, h * 0.1), QStringLiteral("Elija el tipo de instalación"), 14, true,
+              azul_marca, Qt::AlignLeft | Qt::AlignVCenter);
+      titulo(p, ancho, QStringLiteral("Tipos de instalación según el RBT"));
+  });
+}
+
+QImage glosario_intensidad(int ancho, int alto) {
+  return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
+      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.5), QPointF(w * 0.95, h * 0.5)}, QColor(0xc8, 0x75, 0x33), 6);
+      p.setPen(QPen(tinta, 2.5));
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(w * 0.5, h * 0.5), h * 0.17, h * 0.17);
+      rotular(p, QRectF(w * 0.5 - h * 0.17, h * 0.33, h * 0.34, h * 0.34), QStringLiteral("A"), h * 0.18);
+      flecha(p, QPointF(w * 0.12, h * 0.3), QPointF(w * 0.34, h * 0.3), rojo, 3);
+      flecha(p, QPointF(w * 0.66, h * 0.3), QPointF(w * 0.88, h * 0.3), rojo, 3);
+      rotular(p, QRectF(w * 0.1, h * 0.12, w * 0.26, h * 0.14), QStringLiteral("I"), h * 0.12, true, rojo);
+      rotular(p, QRectF(0, h * 0.72, w, h * 0.2), QStringLiteral("I nominal (valor eficaz)"), h * 0.1);
+  });
+}
+
+QImage glosario_cortocircuito(int ancho, int alto) {
+  return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
+      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.32), QPointF(w * 0.95, h * 0.32)}, QColor(0x7a, 0x4a, 0x2a), 6);
+      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.68), QPointF(w * 0.95, h * 0.68)}, QColor(0x2b, 0x5f, 0xb8), 6);
+      QPolygonF rayo;
+      rayo << QPointF(w * 0.62, h * 0.34) << QPointF(w * 0.56, h * 0.5) << QPointF(w * 0.63, h * 0.5)
+           << QPointF(w * 0.57, h * 0.66) << QPointF(w * 0.72, h * 0.46) << QPointF(w * 0.65, h * 0.46)
+           << QPointF(w * 0.7, h * 0.34);
+      p.setPen(QPen(QColor(0xb0, 0x6a, 0x00), 1.5));
+      p.setBrush(QColor(0xff, 0xc8, 0x20));
+      p.drawPolygon(rayo);
+      caja(p, QRectF(w * 0.12, h * 0.2, w * 0.18, h * 0.24), QStringLiteral("Prot."), QColor(0xf7, 0xe1, 0xe1));
+      rotular(p, QRectF(0, h * 0.76, w, h * 0.2), QStringLiteral("Icc entre conductores activos"), h * 0.085);
+  });
+}
+
+QImage glosario_tiempo(int ancho, int alto) {
+  return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
+      const QPointF c(w * 0.5, h * 0.45);
+      const double r = h * 0.32;
+      p.setPen(QPen(tinta, 3));
+      p.setBrush(Qt::white);
+      p.drawEllipse(c, r, r);
+      for (int i = 0; i < 12; ++i) {
+        const double a = 2 * pi * i / 12;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.82, c + QPointF(std::cos(a), std::sin(a)) * r * 0.94);
+      }
+      p.setPen(QPen(rojo, 4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(c, c + QPointF(0, -r * 0.75));
+      p.setPen(QPen(tinta, 4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(c, c + QPointF(r * 0.45, r * 0.2));
+      rotular(p, QRectF(0, h * 0.8, w, h * 0.18), QStringLiteral("t de disparo (s)"), h * 0.09);
+  });
+}
+
+// Voltage falling along the line.
+QImage glosario_caida(int ancho, int alto) {
+  return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
+      linea_cable(p, QPolygonF{QPointF(w * 0.1, h * 0.72), QPointF(w * 0.9, h * 0.72)}, QColor(0xc8, 0x75, 0x33), 5);
+      p.setPen(QPen(azul_marca, 3));
+      p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.45));
+      p.setPen(QPen(tinta, 1.5, Qt::DashLine));
+      p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.25));
+      flecha(p, QPointF(w * 0.86, h * 0.25), QPointF(w * 0.86, h * 0.44), rojo, 2.5);
+      rotular(p, QRectF(w * 0.02, h * 0.08, w * 0.3, h * 0.14), QStringLiteral("U origen"), h * 0.08, true, azul_marca);
+      rotular(p, QRectF(w * 0.62, h * 0.48, w * 0.36, h * 0.14), QStringLiteral("U final"), h * 0.08, true, azul_marca);
+      rotular(p, QRectF(w * 0.55, h * 0.24, w * 0.3, h * 0.16), QStringLiteral("ΔU"), h * 0.1, true, rojo);
+      rotular(p, QRectF(0, h * 0.78, w, h * 0.18), QStringLiteral("ΔU = U origen − U final"), h * 0.08);
+  });
 }
 
 QImage eleccion_conductor(bool unipolar, int ancho, int alto) {
@@ -525,92 +654,52 @@ QImage eleccion_conductor(bool unipolar, int ancho, int alto) {
   return img;
 }
 
-QImage imagen_glosario(const QString& nombre, int ancho, int alto) {
-  QImage img = lienzo(ancho, alto);
-  QPainter p(&img);
-  preparar(p);
-  fondo_suave(p, img.rect());
-  const double w = ancho, h = alto;
-  const QColor rojo(0xc8, 0x1e, 0x1e);
-  if (nombre == QLatin1String("intensidadnominal.jpg")) {
-    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.5), QPointF(w * 0.95, h * 0.5)}, QColor(0xc8, 0x75, 0x33), 6);
-    p.setPen(QPen(tinta, 2.5));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(w * 0.5, h * 0.5), h * 0.17, h * 0.17);
-    rotular(p, QRectF(w * 0.5 - h * 0.17, h * 0.33, h * 0.34, h * 0.34), QStringLiteral("A"), h * 0.18);
-    flecha(p, QPointF(w * 0.12, h * 0.3), QPointF(w * 0.34, h * 0.3), rojo, 3);
-    flecha(p, QPointF(w * 0.66, h * 0.3), QPointF(w * 0.88, h * 0.3), rojo, 3);
-    rotular(p, QRectF(w * 0.1, h * 0.12, w * 0.26, h * 0.14), QStringLiteral("I"), h * 0.12, true, rojo);
-    rotular(p, QRectF(0, h * 0.72, w, h * 0.2), QStringLiteral("I nominal (valor eficaz)"), h * 0.1);
-  } else if (nombre == QLatin1String("cortocircuito.jpg")) {
-    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.32), QPointF(w * 0.95, h * 0.32)}, QColor(0x7a, 0x4a, 0x2a), 6);
-    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.68), QPointF(w * 0.95, h * 0.68)}, QColor(0x2b, 0x5f, 0xb8), 6);
-    QPolygonF rayo;
-    rayo << QPointF(w * 0.62, h * 0.34) << QPointF(w * 0.56, h * 0.5) << QPointF(w * 0.63, h * 0.5)
-         << QPointF(w * 0.57, h * 0.66) << QPointF(w * 0.72, h * 0.46) << QPointF(w * 0.65, h * 0.46)
-         << QPointF(w * 0.7, h * 0.34);
-    p.setPen(QPen(QColor(0xb0, 0x6a, 0x00), 1.5));
-    p.setBrush(QColor(0xff, 0xc8, 0x20));
-    p.drawPolygon(rayo);
-    caja(p, QRectF(w * 0.12, h * 0.2, w * 0.18, h * 0.24), QStringLiteral("Prot."), QColor(0xf7, 0xe1, 0xe1));
-    rotular(p, QRectF(0, h * 0.76, w, h * 0.2), QStringLiteral("Icc entre conductores activos"), h * 0.085);
-  } else if (nombre == QLatin1String("tiempo.jpg")) {
-    const QPointF c(w * 0.5, h * 0.45);
-    const double r = h * 0.32;
-    p.setPen(QPen(tinta, 3));
-    p.setBrush(Qt::white);
-    p.drawEllipse(c, r, r);
-    for (int i = 0; i < 12; ++i) {
-      const double a = 2 * pi * i / 12;
-      p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.82, c + QPointF(std::cos(a), std::sin(a)) * r * 0.94);
-    }
-    p.setPen(QPen(rojo, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(0, -r * 0.75));
-    p.setPen(QPen(tinta, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(r * 0.45, r * 0.2));
-    rotular(p, QRectF(0, h * 0.8, w, h * 0.18), QStringLiteral("t de disparo (s)"), h * 0.09);
-  } else {
-    // caida.jpg: voltage falling along the line.
-    linea_cable(p, QPolygonF{QPointF(w * 0.1, h * 0.72), QPointF(w * 0.9, h * 0.72)}, QColor(0xc8, 0x75, 0x33), 5);
-    p.setPen(QPen(azul_marca, 3));
-    p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.45));
-    p.setPen(QPen(tinta, 1.5, Qt::DashLine));
-    p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.25));
-    flecha(p, QPointF(w * 0.86, h * 0.25), QPointF(w * 0.86, h * 0.44), rojo, 2.5);
-    rotular(p, QRectF(w * 0.02, h * 0.08, w * 0.3, h * 0.14), QStringLiteral("U origen"), h * 0.08, true, azul_marca);
-    rotular(p, QRectF(w * 0.62, h * 0.48, w * 0.36, h * 0.14), QStringLiteral("U final"), h * 0.08, true, azul_marca);
-    rotular(p, QRectF(w * 0.55, h * 0.24, w * 0.3, h * 0.16), QStringLiteral("ΔU"), h * 0.1, true, rojo);
-    rotular(p, QRectF(0, h * 0.78, w, h * 0.18), QStringLiteral("ΔU = U origen − U final"), h * 0.08);
-  }
-  return img;
-}
 
 QImage fondo_principal(int ancho, int alto) {
-  QImage img = lienzo(ancho, alto);
-  QPainter p(&img);
-  preparar(p);
-  QLinearGradient g(0, 0, ancho, alto);
-  g.setColorAt(0, QColor(0x0b, 0x2a, 0x52));
-  g.setColorAt(1, QColor(0x1f, 0x5f, 0x9c));
-  p.fillRect(img.rect(), g);
-  // Three cable runs crossing the picture.
-  const QColor colores[] = {QColor(0x7a, 0x4a, 0x2a), QColor(0x2a, 0x2a, 0x2c), QColor(0x8f, 0x93, 0x96)};
-  for (int i = 0; i < 3; ++i) {
-    QPainterPath camino;
-    const double y = alto * (0.62 + 0.07 * i);
-    camino.moveTo(-20, y);
-    camino.cubicTo(ancho * 0.35, y - alto * 0.25, ancho * 0.65, y + alto * 0.2, ancho + 20, y - alto * 0.1);
-    p.setPen(QPen(colores[i].lighter(160), alto * 0.028, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(camino);
-    p.setPen(QPen(colores[i], alto * 0.02, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(camino);
+  // Everything fades into a plain edge of this colour, so that the main
+  // window can fill the area around the centred picture with it.
+  const QColor borde(0x0b, 0x2a, 0x52);
+  QImage capa(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+  capa.fill(Qt::transparent);
+  {
+    QPainter p(&capa);
+    preparar(p);
+    QLinearGradient g(0, 0, ancho, alto);
+    g.setColorAt(0, borde);
+    g.setColorAt(1, QColor(0x1f, 0x5f, 0x9c));
+    p.fillRect(capa.rect(), g);
+    // Three cable runs crossing the picture.
+    const QColor colores[] = {QColor(0x7a, 0x4a, 0x2a), QColor(0x2a, 0x2a, 0x2c), QColor(0x8f, 0x93, 0x96)};
+    for (int i = 0; i < 3; ++i) {
+      QPainterPath camino;
+      const double y = alto * (0.62 + 0.07 * i);
+      camino.moveTo(-20, y);
+      camino.cubicTo(ancho * 0.35, y - alto * 0.25, ancho * 0.65, y + alto * 0.2, ancho + 20, y - alto * 0.1);
+      p.setPen(QPen(colores[i].lighter(160), alto * 0.028, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(camino);
+      p.setPen(QPen(colores[i], alto * 0.02, Qt::SolidLine, Qt::RoundCap));
+      p.drawPath(camino);
+    }
+    rotular(p, QRectF(0, alto * 0.2, ancho, alto * 0.16), QStringLiteral("Kolmatra 1.0"), alto * 0.1, true,
+            QColor(255, 255, 255, 235));
+    rotular(p, QRectF(0, alto * 0.36, ancho, alto * 0.08),
+            QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032, false,
+            QColor(255, 255, 255, 210));
+    // Fade the layer out towards every edge.
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const QLineF eje : {QLineF(0, 0, ancho, 0), QLineF(0, 0, 0, alto)}) {
+      QLinearGradient mascara(eje.p1(), eje.p2());
+      mascara.setColorAt(0, Qt::transparent);
+      mascara.setColorAt(0.12, Qt::black);
+      mascara.setColorAt(0.88, Qt::black);
+      mascara.setColorAt(1, Qt::transparent);
+      p.fillRect(capa.rect(), mascara);
+    }
   }
-  rotular(p, QRectF(0, alto * 0.2, ancho, alto * 0.16), QStringLiteral("Kolmatra 1.0"), alto * 0.1, true,
-          QColor(255, 255, 255, 235));
-  rotular(p, QRectF(0, alto * 0.36, ancho, alto * 0.08),
-          QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032, false,
-          QColor(255, 255, 255, 210));
+  QImage img = lienzo(ancho, alto, borde);
+  QPainter p(&img);
+  p.drawImage(0, 0, capa);
   return img;
 }
 
@@ -690,6 +779,38 @@ QImage icono_ayuda(int lado) {
   p.setPen(Qt::white);
   p.drawText(QRectF(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("?"));
   return img;
+}
+
+}  // namespace
+
+const std::vector<dibujo_con_nombre>& dibujos_con_nombre() {
+  static const std::vector<dibujo_con_nombre> tabla = {
+      {"archivos/Fotos_Inst_bt/total.jpg", [] { return esquema_total(400, 300); }},
+      {"archivos/Fotos_Inst_bt/distributivas.jpg", [] { return esquema_distributivas(400, 300); }},
+      {"archivos/Fotos_Inst_bt/alumbrado_exterior.jpg", [] { return esquema_alumbrado_exterior(400, 300); }},
+      {"archivos/Fotos_Inst_bt/esquema.jpg", [] { return esquema_enlace(400, 300, true); }},
+      {"archivos/Fotos_Inst_bt/enlace.jpg", [] { return esquema_enlace(400, 300, false); }},
+      {"archivos/Fotos_Inst_bt/interiores.jpg", [] { return esquema_interiores(400, 300); }},
+      {"imagenes/bt/unipolar.jpg", [] { return eleccion_conductor(true, 160, 120); }},
+      {"imagenes/bt/multipolares.jpg", [] { return eleccion_conductor(false, 160, 120); }},
+      {"imagenes/bt/intensidadnominal.jpg", [] { return glosario_intensidad(240, 180); }},
+      {"imagenes/bt/cortocircuito.jpg", [] { return glosario_cortocircuito(240, 180); }},
+      {"imagenes/bt/tiempo.jpg", [] { return glosario_tiempo(240, 180); }},
+      {"imagenes/bt/caida.jpg", [] { return glosario_caida(240, 180); }},
+      // The client area of a maximised window on a 1024×768 screen.
+      {"imagenes/background.jpg", [] { return fondo_principal(1024, 705); }},
+      {"imagenes/background2.png", [] { return fondo_pasos(240, 560); }},
+      {"imagenes/help.ico", [] { return icono_ayuda(32); }},
+      // The icon stands in kolmatra/ with the logos, and in imagenes/, where
+      // a bare "kolmatra.ico" is looked for.
+      {"kolmatra/kolmatra.ico", [] { return icono_programa(48); }},
+      {"imagenes/kolmatra.ico", [] { return icono_programa(48); }},
+      {"kolmatra/logo_tarvessa.png", [] { return logotipo(220, 64, false); }},
+      {"kolmatra/logo_tarvessaf.png", [] { return logotipo(220, 64, true); }},
+      {"imagenes/Tarvinf.jpg", [] { return logotipo(300, 88, true); }},
+      {"imagenes/Tarvessa.jpg", [] { return logotipo(300, 88, true); }},
+  };
+  return tabla;
 }
 
 void guardar(const QImage& imagen, const QString& ruta) {

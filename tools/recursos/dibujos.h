@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 #include "catalogo.h"
 
 // The program's pictures, drawn with QPainter.
@@ -14,19 +16,13 @@ QImage seccion_cable(const cable& c, int ancho, int alto, bool rotulo);
 // A cable seen from the side with its layers stripped back in steps.
 QImage vista_lateral(const cable& c, int ancho, int alto);
 
-// Installation schematics of step I, by file name ("interiores.jpg").
-QImage esquema_instalacion(const QString& nombre, int ancho, int alto);
-// The conductor choice: three single-core cables, or one multi-core cable.
-QImage eleccion_conductor(bool unipolar, int ancho, int alto);
-// The four glossary pictures, by file name ("tiempo.jpg").
-QImage imagen_glosario(const QString& nombre, int ancho, int alto);
-
-QImage fondo_principal(int ancho, int alto);
-QImage fondo_pasos(int ancho, int alto);
-// The maker's wordmark; `fondo` paints it on a white plate.
-QImage logotipo(int ancho, int alto, bool fondo);
-QImage icono_programa(int lado);
-QImage icono_ayuda(int lado);
+// Every picture with a fixed name: its path in the program folder and the
+// function that draws it.
+struct dibujo_con_nombre {
+  const char* ruta;
+  QImage (*dibujar)();
+};
+const std::vector<dibujo_con_nombre>& dibujos_con_nombre();
 
 // Writes `imagen` to `ruta` (format from the extension), making folders.
 // Throws std::runtime_error when it cannot.

@@ -1,13 +1,19 @@
 #include "documentos.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace recursos {
@@ -75,27 +81,89 @@ QString html_catalogo(const QVector<cable>& cables) {
   return html;
 }
 
+namespace {
+
+// Page of a layout position.
+int pagina(double y, double alto) { return static_cast<int>(y / alto); }
+
+// Pushes onto the next page every top-level table that would straddle a page
+// break though it fits on one page (a catalogue entry, a table of values),
+// and every heading whose following block would start on the next page.
+void paginar(QTextDocument& documento) {
+  QAbstractTextDocumentLayout* maquetador = documento.documentLayout();
+  const double alto = documento.pageSize().height();
+  QTextFrame* raiz = documento.rootFrame();
+  for (auto it = raiz->begin(); !it.atEnd(); ++it) {
+    if (QTextFrame* marco = it.currentFrame()) {
+      const QRectF r = maquetador->frameBoundingRect(marco);
+      if (r.height() < alto && pagina(r.top(), alto) != pagina(r.bottom() - 1, alto)) {
+        QTextFrameFormat formato = marco->frameFormat();
+        formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        marco->setFrameFormat(formato);
+      }
+      continue;
+    }
+    const QTextBlock bloque = it.currentBlock();
+    if (bloque.blockFormat().headingLevel() == 0) continue;
+    auto siguiente = it;
+    ++siguiente;
+    if (siguiente.atEnd()) continue;
+    const QRectF titulo = maquetador->blockBoundingRect(bloque);
+    const QRectF despues = siguiente.currentFrame() ? maquetador->frameBoundingRect(siguiente.currentFrame())
+                                                    : maquetador->blockBoundingRect(siguiente.currentBlock());
+    if (pagina(titulo.top(), alto) != pagina(despues.top() + std::min(despues.height(), 40.0) - 1, alto)) {
+      QTextCursor cursor(bloque);
+      QTextBlockFormat formato = bloque.blockFormat();
+      formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      cursor.setBlockFormat(formato);
+    }
+  }
+}
+
+}  // namespace
+
 void escribir_pdf(const QString& html, const QMap<QString, QImage>& imagenes, const QString& titulo,
                   const QString& ruta) {
   QDir().mkpath(QFileInfo(ruta).absolutePath());
   {
-  QPdfWriter pdf(ruta);
-  pdf.setTitle(titulo);
-  pdf.setCreator(QStringLiteral("Kolmatra 1.0"));
-  pdf.setResolution(150);
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 16, 18, 16),
-                                QPageLayout::Millimeter));
+    QPdfWriter pdf(ruta);
+    pdf.setTitle(titulo);
+    pdf.setCreator(QStringLiteral("Kolmatra 1.0"));
+    pdf.setResolution(150);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 16, 18, 16),
+                                  QPageLayout::Millimeter));
 
-  QTextDocument documento;
-  QFont letra(QStringLiteral("DejaVu Sans"));
-  letra.setPointSizeF(9.5);
-  documento.setDefaultFont(letra);
-  documento.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
-                                                "th { background-color: #dfe6ef; }"));
-  for (auto it = imagenes.constBegin(); it != imagenes.constEnd(); ++it)
-    documento.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-  documento.setHtml(html);
-  documento.print(&pdf);
+    QTextDocument documento;
+    // Laid out on the writer itself, one page of the document per printed
+    // page, so that the pages checked below are the pages drawn.
+    documento.documentLayout()->setPaintDevice(&pdf);
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setPointSizeF(9.5);
+    documento.setDefaultFont(letra);
+    documento.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
+                                                  "th { background-color: #dfe6ef; }"));
+    for (auto it = imagenes.constBegin(); it != imagenes.constEnd(); ++it)
+      documento.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+    documento.setHtml(html);
+    // The foot of each page holds its number.
+    const double pie = pdf.height() * 0.035;
+    const QSizeF pagina_util(pdf.width(), pdf.height() - pie);
+    documento.setPageSize(pagina_util);
+    paginar(documento);
+
+    QPainter pintor(&pdf);
+    pintor.setFont(letra);
+    for (int i = 0; i < documento.pageCount(); ++i) {
+      if (i > 0) pdf.newPage();
+      const QRectF hoja(QPointF(0, i * pagina_util.height()), pagina_util);
+      pintor.save();
+      pintor.translate(0, -hoja.top());
+      documento.drawContents(&pintor, hoja);
+      pintor.restore();
+      pintor.drawText(QRectF(0, pagina_util.height(), pagina_util.width(), pie), Qt::AlignRight | Qt::AlignBottom,
+                      QString::number(i + 1));
+    }
+    if (!pintor.end()) throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
   }
   if (QFileInfo(ruta).size() == 0) throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
 }

@@ -1,16 +1,17 @@
 // Build-time tool: draws the program's pictures, stages the cable legends
 // and writes the PDF documents into the program folder.
 //
-//   kolmatra_recursos <data folder> <document sources> <program folder> <manifest>
+//   kolmatra_recursos <data folder> <document sources> <program folder> <outputs>
 //
-// The manifest, written last, lists every file made (paths relative to the
-// program folder); the build uses it as its stamp.
+// <outputs> lists, one a line, every file the build declares as made
+// (paths relative to the program folder); the tool fails when what it made
+// differs from that list, so that no file goes undeclared.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTextStream>
+#include <QSet>
 
 #include <cstdio>
 #include <exception>
@@ -56,15 +57,9 @@ private:
   QStringList hechos_;
 };
 
-QString leer_utf8(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no se puede leer " + ruta.toStdString());
-  return QString::fromUtf8(f.readAll());
-}
-
 // A legend as the program reads it: Windows-1252, CR LF line ends.
 QByteArray leyenda_cp1252(const QString& ruta) {
-  QString texto = leer_utf8(ruta);
+  QString texto = leer_texto(ruta);
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   while (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
   texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -90,31 +85,7 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
     fotos.insert(QStringLiteral("foto/") + c.imagen, foto);
   }
 
-  for (const char* nombre : {"total.jpg", "distributivas.jpg", "alumbrado_exterior.jpg", "esquema.jpg",
-                             "enlace.jpg", "interiores.jpg"}) {
-    salida.imagen(QStringLiteral("archivos/Fotos_Inst_bt/") + QString::fromLatin1(nombre),
-                  esquema_instalacion(QString::fromLatin1(nombre), 400, 300));
-  }
-  salida.imagen(QStringLiteral("imagenes/bt/unipolar.jpg"), eleccion_conductor(true, 160, 120));
-  salida.imagen(QStringLiteral("imagenes/bt/multipolares.jpg"), eleccion_conductor(false, 160, 120));
-  for (const char* nombre : {"intensidadnominal.jpg", "cortocircuito.jpg", "tiempo.jpg", "caida.jpg"}) {
-    salida.imagen(QStringLiteral("imagenes/bt/") + QString::fromLatin1(nombre),
-                  imagen_glosario(QString::fromLatin1(nombre), 240, 180));
-  }
-
-  // The client area of a maximised window on a 1024×768 screen, so the
-  // centred picture and the copy beneath it coincide there.
-  salida.imagen(QStringLiteral("imagenes/background.jpg"), fondo_principal(1024, 705));
-  salida.imagen(QStringLiteral("imagenes/background2.png"), fondo_pasos(240, 560));
-  salida.imagen(QStringLiteral("imagenes/help.ico"), icono_ayuda(32));
-  // The icon stands in kolmatra/ with the logos, and in imagenes/, where a
-  // bare "kolmatra.ico" is looked for.
-  salida.imagen(QStringLiteral("kolmatra/kolmatra.ico"), icono_programa(48));
-  salida.imagen(QStringLiteral("imagenes/kolmatra.ico"), icono_programa(48));
-  salida.imagen(QStringLiteral("kolmatra/logo_tarvessa.png"), logotipo(220, 64, false));
-  salida.imagen(QStringLiteral("kolmatra/logo_tarvessaf.png"), logotipo(220, 64, true));
-  salida.imagen(QStringLiteral("imagenes/Tarvinf.jpg"), logotipo(300, 88, true));
-  salida.imagen(QStringLiteral("imagenes/Tarvessa.jpg"), logotipo(300, 88, true));
+  for (const dibujo_con_nombre& d : dibujos_con_nombre()) salida.imagen(QString::fromLatin1(d.ruta), d.dibujar());
 
   struct documento {
     const char* nombre;
@@ -126,7 +97,7 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
                              documento{"catalogobt", "Catálogo de cables de baja tensión"},
                              documento{"catalogomt", "Catálogo de cables de media tensión"}}) {
     const QString nombre = QString::fromLatin1(d.nombre);
-    QString html = leer_utf8(fuentes + QLatin1Char('/') + nombre + QStringLiteral(".html"));
+    QString html = leer_texto(fuentes + QLatin1Char('/') + nombre + QStringLiteral(".html"));
     QMap<QString, QImage> imagenes;
     if (nombre == QLatin1String("catalogobt")) {
       if (!html.contains(QStringLiteral("{{cables}}")))
@@ -139,6 +110,21 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
   }
 }
 
+// Every file made is declared, and every declared file made.
+void comprobar_declaradas(const QStringList& hechos, const QString& lista) {
+  QStringList declaradas = lista.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (QString& d : declaradas) d = d.trimmed();
+  const QSet<QString> a(hechos.begin(), hechos.end()), b(declaradas.begin(), declaradas.end());
+  QStringList sin_declarar = (a - b).values(), sin_hacer = (b - a).values();
+  sin_declarar.sort();
+  sin_hacer.sort();
+  if (!sin_declarar.isEmpty() || !sin_hacer.isEmpty())
+    throw std::runtime_error(("ficheros hechos y no declarados en resources/CMakeLists.txt: " +
+                              sin_declarar.join(QStringLiteral(", ")) +
+                              "; declarados y no hechos: " + sin_hacer.join(QStringLiteral(", ")))
+                                 .toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,16 +132,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 5) {
-    std::fprintf(stderr, "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <manifiesto>\n");
+    std::fprintf(stderr, "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <salidas declaradas>\n");
     return 2;
   }
   try {
     escritor salida(QString::fromLocal8Bit(argv[3]));
     generar(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), salida);
-    QFile manifiesto(QString::fromLocal8Bit(argv[4]));
-    if (!manifiesto.open(QIODevice::WriteOnly | QIODevice::Text))
-      throw std::runtime_error("no se puede escribir el manifiesto");
-    QTextStream(&manifiesto) << salida.hechos().join(QLatin1Char('\n')) << '\n';
+    comprobar_declaradas(salida.hechos(), leer_texto(QString::fromLocal8Bit(argv[4])));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolmatra_recursos: %s\n", e.what());
     return 1;

@@ -5,13 +5,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,7 +20,6 @@
 #include "app/contexto.h"
 #include "app/gestor_pantallas.h"
 #include "app/glosario.h"
-#include "app/icono.h"
 #include "app/rutas.h"
 #include "calculation/decimal.h"
 #include "calculation/texto_numero.h"
@@ -119,14 +115,11 @@ QLineEdit* lectura_factor(QWidget* padre, const char* nombre) {
 }  // namespace
 
 calculo_bt_1024_fact_e::calculo_bt_1024_fact_e(contexto& ctx, QWidget* propietario)
-    : QWidget(propietario, Qt::Window), ctx_(ctx) {
-  setObjectName(QStringLiteral("calculo_bt_1024_fact_e"));
-  setWindowTitle(QStringLiteral("Cálculo Sección IV Baja Tensión Enterrado"));
-  setWindowIcon(icono_programa(ctx_.estado.directorio_p));
+    : marco_pantalla(ctx, propietario, "calculo_bt_1024_fact_e",
+                     QStringLiteral("Cálculo Sección IV Baja Tensión Enterrado")) {
   construir();
   abrir_registro();
-  adjustSize();
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  terminar();
 }
 
 void calculo_bt_1024_fact_e::construir() {
@@ -134,11 +127,7 @@ void calculo_bt_1024_fact_e::construir() {
 
   // Logo and the three soil inputs.
   auto* arriba = new QHBoxLayout;
-  auto* logo = new QLabel(this);
-  logo->setObjectName(QStringLiteral("logo"));
-  const QPixmap imagen(qstring_ruta(resolver_ruta(ctx_.estado.directorio_p, "kolmatra/logo_tarvessa.png")));
-  if (!imagen.isNull()) logo->setPixmap(imagen.scaledToHeight(48, Qt::SmoothTransformation));
-  arriba->addWidget(logo);
+  arriba->addWidget(logo());
   auto* suelo = new QGridLayout;
   temp_suelo_ = lista_suelo(this, "temp_suelo");
   resis_term_ = lista_suelo(this, "resis_term");
@@ -208,20 +197,17 @@ void calculo_bt_1024_fact_e::construir() {
   capa->addLayout(centro, 1);
 
   auto* abajo = new QHBoxLayout;
-  auto* cancelar = new QPushButton(QStringLiteral("Cancelar (X)"), this);
-  cancelar->setObjectName(QStringLiteral("cancelar"));
-  auto* atras = new QPushButton(QStringLiteral("<< Atrás"), this);
-  atras->setObjectName(QStringLiteral("atras"));
-  continuar_ = new QPushButton(QStringLiteral("Continuar >>"), this);
-  continuar_->setObjectName(QStringLiteral("continuar"));
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras = boton("atras", QStringLiteral("<< Atrás"));
+  continuar_ = boton("continuar", QStringLiteral("Continuar >>"));
   continuar_->setDefault(true);
-  abajo->addWidget(cancelar);
   abajo->addStretch(1);
   abajo->addWidget(atras);
+  abajo->addWidget(cancelar);
   abajo->addWidget(continuar_);
   capa->addLayout(abajo);
-  connect(cancelar, &QPushButton::clicked, this, [this] { ctx_.pantallas->cerrar_todas(); });
-  connect(atras, &QPushButton::clicked, this, [this] { ctx_.pantallas->atras(this, pantalla::carga); });
+  connect(cancelar, &QPushButton::clicked, this, &calculo_bt_1024_fact_e::cancelar_todas);
+  connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::carga); });
   connect(continuar_, &QPushButton::clicked, this, &calculo_bt_1024_fact_e::continuar);
 
   connect(temp_suelo_, &QComboBox::activated, this, &calculo_bt_1024_fact_e::confirmar_temperatura);
@@ -232,17 +218,8 @@ void calculo_bt_1024_fact_e::construir() {
   QWidget::setTabOrder(temp_suelo_, resis_term_);
   QWidget::setTabOrder(resis_term_, profun_);
   QWidget::setTabOrder(profun_, rejillas_->pestanas());
-  QWidget::setTabOrder(cancelar, atras);
-  QWidget::setTabOrder(atras, continuar_);
-}
-
-void calculo_bt_1024_fact_e::keyPressEvent(QKeyEvent* evento) {
-  // Enter anywhere on the form goes on, as the default button would.
-  if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && continuar_->isEnabled()) {
-    continuar_->click();
-    return;
-  }
-  QWidget::keyPressEvent(evento);
+  QWidget::setTabOrder(atras, cancelar);
+  QWidget::setTabOrder(cancelar, continuar_);
 }
 
 void calculo_bt_1024_fact_e::abrir_registro() {

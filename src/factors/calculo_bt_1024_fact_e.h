@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 
 #include <array>
 
+#include "app/marco_pantalla.h"
 #include "calculation/calculo_bt.h"
 
 class QComboBox;
@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace kolmatra {
 
-struct contexto;
 class bd_dis_cable;
 class rejillas_enterrado;
 
@@ -22,7 +21,7 @@ class rejillas_enterrado;
 // duct choices, and the tray button with its summary. It rebuilds itself
 // from the record each time it opens and computes nothing beyond looking the
 // factors up.
-class calculo_bt_1024_fact_e final : public QWidget {
+class calculo_bt_1024_fact_e final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -33,9 +32,6 @@ public:
   // The actions of the screen's buttons.
   void continuar();
   void bandejas();
-
-protected:
-  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   void construir();
@@ -53,7 +49,6 @@ private:
   void resumen_bandejas(bool flechas);
   void activar_rejilla();
 
-  contexto& ctx_;
   bool enterrada_ = false;
   QComboBox* temp_suelo_ = nullptr;
   QComboBox* resis_term_ = nullptr;

@@ -547,7 +547,7 @@ TEST_F(factores_e, ventana_titulo_icono_y_cabe_en_1024x768) {
     auto* p = abrir_e();
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Cálculo Sección IV Baja Tensión Enterrado"));
     EXPECT_FALSE(p->windowIcon().isNull());
-    EXPECT_FALSE(hijo<QLabel>(p, "logo")->pixmap().isNull());
+    EXPECT_FALSE(hijo<QLabel>(p, "logo_tarvessa")->pixmap().isNull());
     EXPECT_LE(p->frameGeometry().width(), 1024);
     EXPECT_LE(p->frameGeometry().height(), 768);
     EXPECT_TRUE(hijo<QPushButton>(p, "continuar")->isDefault());

@@ -350,14 +350,28 @@ TEST_F(factores_e, primera_pestana_sin_separacion_es_en_contacto) {
 }
 
 TEST_F(factores_e, codigos_guardados_que_la_rejilla_no_ofrece_no_eligen_nada) {
-  // circu_ad 7 comes from the second tab; distancia 9 too.
-  for (auto [circu_ad, distancia] : {std::pair{7, 2}, std::pair{3, 9}, std::pair{-4, 1000}}) {
-    calculo_bt& c = registro(general, enterrado, 0);
-    c.fijar_numero(campo::circu_ad, circu_ad);
-    c.fijar_numero(campo::distancia, distancia);
+  // circu_ad 7 comes from the second tab, distancia 9 too, 2 from the
+  // first tab; the rest is what a damaged file may hold. A code the grid
+  // offers is still restored, so "Continuar >>" reads that half.
+  struct caso {
+    int inst1, inst2, inst3, circu_ad, distancia;
+    double fact_agrupa;
+  };
+  for (const caso& k : {caso{general, enterrado, 0, 7, 2, 1.00},          // 1 circuit
+                        caso{general, enterrado, 0, 3, 9, 0.60},          // 4 circuits touching
+                        caso{general, enterrado, 0, -4, 1000, 1.00},      //
+                        caso{2, enterrado, 0, 6, 4, 1.00},                // 1 circuit at 0.25 m
+                        caso{2, enterrado, 0, 11, 2, 0.47},               // 12 circuits touching
+                        caso{4, sistema_tubo, en_tubo, 99999, -1, 1.00},  //
+                        caso{general, sistema_tubo, en_tubo, 7, 2, 1.00},  // t1, nothing chosen
+                        caso{general, sistema_tubo, en_tubo, 2, 3, 0.75}}) {  // t1, 3 circuits, no separation
+    calculo_bt& c = registro(k.inst1, k.inst2, k.inst3);
+    c.fijar_numero(campo::circu_ad, k.circu_ad);
+    c.fijar_numero(campo::distancia, k.distancia);
     auto* p = abrir_e();
-    QWidget* tab = hijo(p, "pestana_general");
-    EXPECT_TRUE(resaltadas(tab).empty()) << circu_ad << " " << distancia;
+    EXPECT_TRUE(resaltadas(p).empty()) << k.inst1 << " " << k.circu_ad << " " << k.distancia;
+    pulsar(p, "continuar");
+    EXPECT_EQ(rec().numero(campo::fact_agrupa), k.fact_agrupa) << k.inst1 << " " << k.circu_ad << " " << k.distancia;
     gestor().cerrar_todas();
     borrar_cerradas();
   }

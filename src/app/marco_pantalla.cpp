@@ -1,6 +1,7 @@
 #include "app/marco_pantalla.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -46,6 +47,21 @@ QPushButton* marco_pantalla::boton(const char* nombre, const QString& texto) {
   b->setObjectName(QString::fromLatin1(nombre));
   b->setAutoDefault(false);
   return b;
+}
+
+QHBoxLayout* marco_pantalla::fila_botones(std::initializer_list<QWidget*> botones) {
+  auto* fila = new QHBoxLayout;
+  fila->addStretch();
+  for (QWidget* b : botones) fila->addWidget(b);
+  return fila;
+}
+
+void marco_pantalla::orden_tab(std::initializer_list<QWidget*> orden) {
+  QWidget* anterior = nullptr;
+  for (QWidget* w : orden) {
+    if (anterior && w) setTabOrder(anterior, w);
+    if (w) anterior = w;
+  }
 }
 
 QLabel* marco_pantalla::imagen(const char* nombre, QSize tam) {

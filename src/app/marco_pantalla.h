@@ -5,9 +5,11 @@
 #include <QString>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -34,6 +36,10 @@ protected:
 
   // A push button of the screen, named and captioned.
   QPushButton* boton(const char* nombre, const QString& texto);
+  // The buttons in one row at the right, in the order given.
+  static QHBoxLayout* fila_botones(std::initializer_list<QWidget*> botones);
+  // Tab order through the widgets in the order given.
+  void orden_tab(std::initializer_list<QWidget*> orden);
   // A picture box of a fixed size showing the file stretched to fill it;
   // empty when the file is missing or unreadable.
   QLabel* imagen(const char* nombre, QSize tam);

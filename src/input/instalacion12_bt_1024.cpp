@@ -69,12 +69,7 @@ instalacion12_bt_1024::instalacion12_bt_1024(contexto& ctx, QWidget* propietario
   derecha->addStretch();
   derecha->addWidget(imagen_inst_);
   derecha->addStretch();
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(atras);
-  botones->addWidget(cancelar);
-  botones->addWidget(continuar_);
-  derecha->addLayout(botones);
+  derecha->addLayout(fila_botones({atras, cancelar, continuar_}));
 
   auto* centro = new QVBoxLayout;
   centro->addWidget(grupo);
@@ -86,12 +81,7 @@ instalacion12_bt_1024::instalacion12_bt_1024(contexto& ctx, QWidget* propietario
   todo->addLayout(derecha);
 
   // The form's order: the types, then the buttons as they stand.
-  QWidget* anterior = tipos_->button(ultimo_tipo);
-  for (QWidget* w : {static_cast<QWidget*>(atras), static_cast<QWidget*>(cancelar),
-                     static_cast<QWidget*>(continuar_)}) {
-    setTabOrder(anterior, w);
-    anterior = w;
-  }
+  orden_tab({tipos_->button(ultimo_tipo), atras, cancelar, continuar_});
 
   connect(tipos_, &QButtonGroup::idClicked, this, &instalacion12_bt_1024::elegir);
   connect(continuar_, &QPushButton::clicked, this, &instalacion12_bt_1024::continuar);

@@ -87,24 +87,14 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
   arriba->addWidget(marco_sistemas, 0, Qt::AlignTop);
   arriba->addLayout(notas, 1);
 
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(atras);
-  botones->addWidget(cancelar);
-  botones->addWidget(continuar_);
-
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(arriba);
   todo->addWidget(marco_variantes);
-  todo->addLayout(botones);
+  todo->addLayout(fila_botones({atras, cancelar, continuar_}));
 
-  QWidget* anterior = sistemas_->button(ultimo_sistema);
-  for (QWidget* w : {static_cast<QWidget*>(variantes_->button(primera_variante)),
-                     static_cast<QWidget*>(atras), static_cast<QWidget*>(cancelar),
-                     static_cast<QWidget*>(continuar_)}) {
-    setTabOrder(anterior, w);
-    anterior = w;
-  }
+  // The systems, the variants, then the buttons as they stand.
+  orden_tab({sistemas_->button(ultimo_sistema), variantes_->button(primera_variante), atras, cancelar,
+             continuar_});
 
   connect(sistemas_, &QButtonGroup::idClicked, this, &instalacion3_bt_1024::cargar_inst3);
   connect(variantes_, &QButtonGroup::idClicked, this, &instalacion3_bt_1024::elegir_variante);

@@ -73,7 +73,6 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   marco_foto_ = marco_redondeado(this, "marco_foto");
   foto_ = imagen("foto_cable", QSize(320, 240));
   foto_->setFrameShape(QFrame::NoFrame);
-  foto_->setVisible(false);
   auto* en_foto = new QVBoxLayout(marco_foto_);
   en_foto->addWidget(foto_);
 
@@ -82,7 +81,6 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   leyenda_->setObjectName(QStringLiteral("leyenda_cable"));
   leyenda_->setReadOnly(true);
   leyenda_->setFixedSize(320, 170);
-  leyenda_->setVisible(false);
   auto* en_leyenda = new QVBoxLayout(marco_leyenda_);
   en_leyenda->addWidget(leyenda_);
 
@@ -96,7 +94,8 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   derecha->addWidget(marco_foto_);
   derecha->addWidget(marco_leyenda_);
   derecha->addStretch();
-  // The hidden frames keep their place, so the screen does not jump.
+  // The frames (and the photo and legend in them) are hidden until a row is
+  // chosen, but keep their place, so the screen does not jump.
   for (QFrame* m : {marco_foto_, marco_leyenda_}) {
     QSizePolicy p = m->sizePolicy();
     p.setRetainSizeWhenHidden(true);
@@ -105,20 +104,11 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   auto* medio = new QHBoxLayout;
   medio->addWidget(lista_);
   medio->addLayout(derecha);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(atras);
-  botones->addWidget(continuar_);
-  botones->addWidget(cancelar);
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(texto);
   todo->addLayout(medio);
-  todo->addLayout(botones);
-
-  setTabOrder(lista_, atras);
-  setTabOrder(atras, continuar_);
-  setTabOrder(continuar_, cancelar);
-  setTabOrder(cancelar, leyenda_);
+  todo->addLayout(fila_botones({atras, continuar_, cancelar}));
+  orden_tab({lista_, atras, continuar_, cancelar, leyenda_});
 
   filas_ = ctx_.cables_selec;
   std::stable_sort(filas_.begin(), filas_.end(),
@@ -189,9 +179,8 @@ void selec_cable_bt_1024::elegir(int fila) {
   leyenda_->setPlainText(
       leer_leyenda(ruta_guardada(r.texto_recortado(campo::imagen_l), en_archivos("Leye_BT", ""))));
   mostrar_imagen(foto_, foto);
-  for (QWidget* w : {static_cast<QWidget*>(marco_foto_), static_cast<QWidget*>(marco_leyenda_),
-                     static_cast<QWidget*>(foto_), static_cast<QWidget*>(leyenda_)})
-    w->setVisible(true);
+  marco_foto_->setVisible(true);
+  marco_leyenda_->setVisible(true);
   continuar_->setEnabled(true);
 }
 

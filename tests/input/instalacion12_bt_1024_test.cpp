@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <string>
 
@@ -129,6 +130,19 @@ TEST_F(paso_i, atras_y_cancelar_cierran_el_calculo) {
   EXPECT_FALSE(ctx.calculo.abierto());
   EXPECT_TRUE(ctx.cables_selec.empty());
   EXPECT_TRUE(gestor().abiertas().empty());
+}
+
+TEST_F(paso_i, intro_continua_y_escape_no_cierra_el_calculo) {
+  auto* p = abrir<instalacion12_bt_1024>(pantalla::paso_i);
+  auto* tipo = hijo<QRadioButton>(p, "tipo_5");
+  tipo->click();
+  QTest::keyClick(tipo, Qt::Key_Escape);
+  borrar_cerradas();
+  ASSERT_EQ(actual<instalacion12_bt_1024>(), p);
+  EXPECT_TRUE(ctx.calculo.abierto());
+  QTest::keyClick(tipo, Qt::Key_Return);
+  actual<instalacion3_bt_1024>();
+  EXPECT_EQ(ctx.calculo.registro().entero(campo::inst1), 5);
 }
 
 }  // namespace

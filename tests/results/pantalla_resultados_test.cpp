@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/fichero_dialogos.h"
+#include "resultados_comun.h"
+
+namespace kolmatra::pruebas {
+namespace {
+
+using resultados = prueba_resultados;
+
+bool activo(const QObject* p, std::string_view boton) { return hijo<QPushButton>(p, boton)->isEnabled(); }
+bool visible(const QObject* p, std::string_view nombre) { return hijo<QWidget>(p, nombre)->isVisible(); }
+
+// Whether pressing the button opened the print preview, which is then
+// closed without printing.
+bool vista_previa_al_pulsar(const QObject* p, std::string_view boton) {
+  bool vista = false;
+  QTimer::singleShot(0, [&vista] {
+    if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      vista = true;
+      d->reject();
+    }
+  });
+  pulsar(p, boton);
+  QCoreApplication::processEvents();
+  return vista;
+}
+
+// What the engine makes of the same record, on a copy.
+resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) {
+  calculo_bt copia = r;
+  copiar_factores_cdt(copia, variante_de(copia));
+  registro_mensajes m;
+  estado_motor e;
+  return calcular(copia, bd, m, variante_de(copia), e);
+}
+
+class ambas : public resultados, public ::testing::WithParamInterface<bool> {
+protected:
+  prueba::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
+};
+
+TEST_P(ambas, calcular_una_vez_muestra_lo_que_da_el_motor) {
+  calculo_bt& r = preparar(caso());
+  r.fijar_numero(campo::fact_agrupa, 0.8);
+  r.fijar_numero(campo::fact_bandejas, 0.7);
+  const resultado_calculo esperado = calculo_esperado(r, *bd);
+  ASSERT_EQ(esperado.desenlace, desenlace_calculo::resultados);
+
+  auto* p = abrir_resultados(r);
+  ASSERT_TRUE(p);
+  const bool enterrado = GetParam();
+  EXPECT_EQ(p->windowTitle().toStdString(), titulo_resultados(p->variante()));
+  EXPECT_EQ(r.numero(campo::fact_agrupa_cdt), 0.8);
+  EXPECT_EQ(r.numero(campo::fact_bandejas_cdt), enterrado ? 0.0 : 0.7);
+  EXPECT_EQ(texto(p, "et_secc_final"), "No calculado");
+  EXPECT_FALSE(visible(p, "et_int_max"));
+  EXPECT_FALSE(visible(p, "cap_fact_agrupa_int"));
+  EXPECT_FALSE(visible(p, "et_RBT"));
+  EXPECT_TRUE(activo(p, "calcular"));
+  EXPECT_FALSE(activo(p, "informe"));
+  EXPECT_TRUE(activo(p, "salvar_calculo"));
+  muestra_su_modelo(p);
+
+  pulsar(p, "calcular");
+  EXPECT_TRUE(avisos().empty());
+  const textos_resultado& e = esperado.textos;
+  EXPECT_EQ(texto(p, "et_secc_int"), e.secc_int);
+  EXPECT_EQ(texto(p, "et_ncircu_int"), e.ncircu_int);
+  EXPECT_EQ(texto(p, "et_secc_ccto"), e.secc_ccto);
+  EXPECT_EQ(texto(p, "et_secc_ct"), e.secc_ct);
+  EXPECT_EQ(texto(p, "et_secc_final"), e.secc_final);
+  EXPECT_EQ(texto(p, "et_ncircu_final"), e.ncircu_final);
+  EXPECT_EQ(texto(p, "et_int_max"), e.int_max);
+  EXPECT_EQ(texto(p, "et_fact_agrupa_int"), e.fact_agrupa_int);
+  EXPECT_TRUE(visible(p, "et_int_max"));
+  EXPECT_TRUE(visible(p, "cap_int_max"));
+  EXPECT_EQ(visible(p, "et_RBT"), e.mostrar_rbt);
+  EXPECT_FALSE(activo(p, "calcular"));
+  EXPECT_TRUE(activo(p, "informe"));
+  muestra_su_modelo(p);
+  // The record holds what the engine wrote.
+  EXPECT_EQ(texto_seccion(r.numero(campo::seccion_final)), e.secc_final);
+}
+
+TEST_P(ambas, guardar_y_abrir_muestra_lo_mismo) {
+  calculo_bt& r = preparar(caso());
+  auto* p = abrir_resultados(r);
+  pulsar(p, "calcular");
+  std::map<std::string, texto_etiqueta> tras_calcular(p->textos().etiquetas.begin(), p->textos().etiquetas.end());
+
+  const std::string fichero = texto_utf8(raiz / "ficheros" / "guardado.qtz");
+  guion.ficheros.push_back(fichero);
+  pulsar(p, "salvar_calculo");
+  ASSERT_TRUE(std::filesystem::is_regular_file(raiz / "ficheros" / "guardado.qtz"));
+
+  guion.ficheros.push_back(fichero);
+  abrir_fic(ctx);
+  borrar_cerradas();
+  auto* q = actual<pantalla_resultados>();
+  ASSERT_EQ(gestor().abiertas().size(), 1u);
+  EXPECT_EQ(q->variante(), GetParam() ? variante_motor::enterrado : variante_motor::aereo);
+  for (const auto& [nombre, t] : tras_calcular) EXPECT_EQ(texto(q, nombre), t.texto) << nombre;
+  muestra_su_modelo(q);
+  EXPECT_TRUE(visible(q, "et_int_max"));
+  EXPECT_FALSE(visible(q, "et_RBT"));
+  EXPECT_FALSE(activo(q, "calcular"));
+  EXPECT_TRUE(activo(q, "informe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(resultados, ambas, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "enterrado" : "aereo"; });
+
+TEST_F(resultados, una_ejecucion_detenida_lo_dice_y_no_deja_resultados) {
+  // An in-air record on the buried screen: the engine refuses it.
+  calculo_bt& r = preparar(caso_aereo());
+  r.fijar_numero(campo::seccion_final, 95);
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  pulsar(p, "calcular");
+  ASSERT_EQ(avisos().size(), 1u);
+  EXPECT_EQ(avisos()[0], "Error esta en instalaciones enterradas");
+  for (const char* n : {"et_secc_int", "et_ncircu_int", "et_secc_ccto", "et_ncircu_ccto", "et_secc_ct",
+                        "et_ncircu_ct", "et_secc_final", "et_ncircu_final"})
+    EXPECT_EQ(texto(p, n), "No calculado") << n;
+  EXPECT_FALSE(visible(p, "et_int_max"));
+  EXPECT_FALSE(activo(p, "calcular"));
+  EXPECT_FALSE(activo(p, "informe"));
+  EXPECT_EQ(r.numero(campo::seccion_final), 0.0);
+}
+
+TEST_F(resultados, seccion_de_caida_negativa_guardada_muestra_ceros) {
+  // A reactance far above what the permitted drop leaves room for.
+  prueba::caso_barrido caso = caso_enterrado();
+  caso.caida = {250, 0.5, 5.0};
+  calculo_bt& r = preparar(caso);
+  auto* p = abrir_resultados(r);
+  pulsar(p, "calcular");
+  ASSERT_EQ(avisos().size(), 1u);
+  EXPECT_EQ(texto(p, "et_secc_ct"), "No calculado");
+  EXPECT_EQ(texto(p, "et_ncircu_ct"), "No calculado");
+  EXPECT_NE(texto(p, "et_secc_final"), "No calculado");
+  EXPECT_TRUE(activo(p, "informe"));
+  const std::string final_calculado = texto(p, "et_secc_final");
+
+  const std::string fichero = texto_utf8(raiz / "ficheros" / "negativa.qtz");
+  guion.ficheros.push_back(fichero);
+  pulsar(p, "salvar_calculo");
+  guion.ficheros.push_back(fichero);
+  abrir_fic(ctx);
+  borrar_cerradas();
+  auto* q = actual<pantalla_resultados>();
+  EXPECT_EQ(texto(q, "et_secc_ct"), "0 mm²");
+  EXPECT_EQ(texto(q, "et_ncircu_ct"), "0");
+  EXPECT_EQ(texto(q, "et_secc_final"), final_calculado);
+}
+
+TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
+  const auto tipo8 = [this] {
+    for (const auto& i : prueba::instalaciones_permitidas())
+      if (i.tipo == 8 && !bd->cables_aceptados(i.tipo, i.sistema, i.variante).empty()) return i;
+    return prueba::instalacion_elegida{};
+  }();
+  ASSERT_EQ(tipo8.tipo, 8);
+  const auto cable = bd->cables_aceptados(tipo8.tipo, tipo8.sistema, tipo8.variante).front();
+  const int uni_tri = prueba::disposiciones_permitidas(8, cable).front();
+  calculo_bt& r = preparar({tipo8, cable.id, uni_tri, 2, 16, {}, {}, prueba::juego_factores::defecto});
+  auto* p = abrir_resultados(r);
+  EXPECT_FALSE(visible(p, "circuitos_vivienda"));
+  pulsar(p, "calcular");
+  EXPECT_TRUE(visible(p, "circuitos_vivienda"));
+
+  const std::string fichero = texto_utf8(raiz / "ficheros" / "vivienda.qtz");
+  guion.ficheros.push_back(fichero);
+  pulsar(p, "salvar_calculo");
+  guion.ficheros.push_back(fichero);
+  abrir_fic(ctx);
+  borrar_cerradas();
+  EXPECT_FALSE(visible(actual<pantalla_resultados>(), "circuitos_vivienda"));
+}
+
+TEST_F(resultados, atras_en_modo_cargado_reabre_la_pantalla_de_factores) {
+  gestor().registrar(pantalla::factores_e, [](contexto&, QWidget* propietario) -> QWidget* {
+    auto* w = new QWidget(propietario);
+    w->setObjectName(QStringLiteral("factores_prueba"));
+    return w;
+  });
+  preparar(caso_enterrado());
+  ctx.estado.existente = true;
+  ctx.estado.existente_calc = true;
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  EXPECT_FALSE(activo(p, "calcular"));
+  pulsar(p, "atras");
+  borrar_cerradas();
+  EXPECT_FALSE(ctx.estado.existente_calc);
+  ASSERT_EQ(gestor().abiertas().size(), 1u);
+  EXPECT_EQ(gestor().actual()->objectName(), QStringLiteral("factores_prueba"));
+
+  // Forward again: a new calculation display.
+  auto* q = abrir<pantalla_resultados>(pantalla::resultados_e);
+  EXPECT_TRUE(activo(q, "calcular"));
+  EXPECT_EQ(texto(q, "et_secc_final"), "No calculado");
+}
+
+TEST_F(resultados, atras_en_un_calculo_nuevo_solo_cierra) {
+  auto* debajo = gestor().abrir(new QWidget);
+  preparar(caso_aereo());
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_a);
+  pulsar(p, "atras");
+  borrar_cerradas();
+  ASSERT_EQ(gestor().abiertas().size(), 1u);
+  EXPECT_EQ(gestor().actual(), debajo);
+}
+
+TEST_F(resultados, cancelar_cierra_todas_y_formulario_abre_su_documento) {
+  gestor().abrir(new QWidget);
+  std::filesystem::create_directories(raiz.parent_path() / "sondas");
+  preparar(caso_aereo());
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_a);
+  pulsar(p, "ver_formulario");
+  EXPECT_TRUE(avisos().empty());
+  ASSERT_FALSE(shell.aperturas.empty());
+  EXPECT_NE(shell.aperturas.back().fichero.find("Formulario.pdf"), std::string::npos);
+  pulsar(p, "cancelar");
+  borrar_cerradas();
+  EXPECT_TRUE(gestor().abiertas().empty());
+}
+
+TEST_F(resultados, informe_abre_la_vista_previa) {
+  preparar(caso_enterrado());
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  pulsar(p, "calcular");
+  const bool vista = vista_previa_al_pulsar(p, "informe");
+  EXPECT_TRUE(vista);
+  EXPECT_TRUE(avisos().empty());
+}
+
+TEST_F(resultados, sin_formato_de_informe_lo_dice_y_no_imprime) {
+  std::filesystem::remove(raiz / "informes");
+  std::filesystem::create_directory(raiz / "informes");
+  preparar(caso_enterrado());
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  pulsar(p, "calcular");
+  const bool vista = vista_previa_al_pulsar(p, "informe");
+  EXPECT_FALSE(vista);
+  ASSERT_EQ(avisos().size(), 1u);
+  EXPECT_NE(avisos()[0].find("informe_bt2_e"), std::string::npos);
+}
+
+TEST_F(resultados, cabe_en_1024_por_768_y_la_foto_falta_sin_fallo) {
+  for (bool enterrado : {true, false}) {
+    calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
+    auto* p = abrir_resultados(r);
+    pulsar(p, "calcular");
+    EXPECT_LE(p->frameGeometry().width(), 1024);
+    EXPECT_LE(p->frameGeometry().height(), 740);  // the title bar stays on screen
+    EXPECT_FALSE(hijo<QLabel>(p, "foto_cable")->pixmap().isNull());
+    EXPECT_FALSE(hijo<QLabel>(p, "logo")->pixmap().isNull());
+    p->close();
+  }
+  calculo_bt& r = preparar(caso_aereo());
+  r.fijar_texto(campo::imagen_p, "/no/existe/ninguna.jpg");
+  auto* p = abrir_resultados(r);
+  EXPECT_TRUE(hijo<QLabel>(p, "foto_cable")->pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace kolmatra::pruebas

@@ -19,6 +19,7 @@
 
 #include "calculation/decimal.h"
 #include "comun/pantallas.h"
+#include "input/pantallas_carga.h"
 #include "factors/rejilla_factores.h"
 #include "factors/rejillas_enterrado.h"
 
@@ -35,14 +36,6 @@ std::vector<std::string> resaltadas(const QWidget* raiz) {
   for (const QLabel* l : raiz->findChildren<QLabel*>())
     if (l->objectName().startsWith(QStringLiteral("et_")) && resaltada(l)) lista.push_back(l->objectName().toStdString());
   return lista;
-}
-
-// The user picks an item of a soil list and leaves it.
-void elegir(QComboBox* lista, const QString& texto) {
-  const int i = lista->findText(texto);
-  ASSERT_GE(i, 0) << texto.toStdString();
-  lista->setCurrentIndex(i);
-  emit lista->activated(i);
 }
 
 std::vector<std::string> elementos(const QComboBox* lista) {

@@ -30,26 +30,15 @@
 #include "calculation/decimal.h"
 #include "calculation/fichero_calculo.h"
 #include "comun/pantallas.h"
+#include "input/pantallas_carga.h"
 #include "platform/rutas.h"
 
 namespace kolmatra::pruebas {
 namespace {
 
-// The user picks an item of a list and leaves it.
-void elegir(QObject* p, std::string_view lista, const QString& texto) {
-  auto* l = hijo<QComboBox>(p, lista);
-  const int i = l->findText(texto);
-  ASSERT_GE(i, 0) << texto.toStdString();
-  l->setCurrentIndex(i);
-  emit l->activated(i);
-}
-
-// Types into a box and leaves it.
-void teclear(QObject* p, std::string_view caja, const QString& texto) {
-  auto* c = hijo<QLineEdit>(p, caja);
-  c->setText(texto);
-  c->setModified(true);
-  emit c->editingFinished();
+void elegir_en(QObject* p, std::string_view lista, const QString& texto) { elegir(hijo<QComboBox>(p, lista), texto); }
+void teclear_en(QObject* p, std::string_view caja, const QString& texto) {
+  teclear(hijo<QLineEdit>(p, caja), texto);
 }
 
 std::string etiqueta(const QObject* p, std::string_view nombre) { return hijo<QLabel>(p, nombre)->text().toStdString(); }
@@ -124,31 +113,31 @@ protected:
 
     EXPECT_EQ(arriba()->objectName(), QStringLiteral("tipo_de_corriente_bt_1024"));
     pulsar(arriba(), "opt_trifasica");
-    elegir(arriba(), "lista_trifasica", QStringLiteral("230/400"));
+    elegir_en(arriba(), "lista_trifasica", QStringLiteral("230/400"));
     pulsar(arriba(), c.composicion);
     pulsar(arriba(), "continuar");
 
     EXPECT_EQ(arriba()->objectName(), QStringLiteral("calculo_bt_1024_inst"));
     QWidget* carga = arriba();
-    teclear(carga, "intensidad", QString::fromUtf8(c.intensidad));
-    teclear(carga, "cosenofi", QString::fromUtf8(c.coseno));
+    teclear_en(carga, "intensidad", QString::fromUtf8(c.intensidad));
+    teclear_en(carga, "cosenofi", QString::fromUtf8(c.coseno));
     if (c.int_corto) {
       pulsar(carga, "corto_si");
-      teclear(carga, "int_corto", QString::fromUtf8(c.int_corto));
-      elegir(carga, "tiempo_dis", QString::fromUtf8(c.tiempo_dis));
+      teclear_en(carga, "int_corto", QString::fromUtf8(c.int_corto));
+      elegir_en(carga, "tiempo_dis", QString::fromUtf8(c.tiempo_dis));
     }
     if (c.tpc_caida) {
       pulsar(carga, "caida_si");
-      teclear(carga, "tpc_caida", QString::fromUtf8(c.tpc_caida));
-      teclear(carga, "longitud_linea", QString::fromUtf8(c.longitud));
+      teclear_en(carga, "tpc_caida", QString::fromUtf8(c.tpc_caida));
+      teclear_en(carga, "longitud_linea", QString::fromUtf8(c.longitud));
     }
     pulsar(carga, "continuar");
 
     EXPECT_EQ(arriba()->objectName(), QStringLiteral("calculo_bt_1024_fact_e"));
     QWidget* factores = arriba();
-    elegir(factores, "temp_suelo", QString::fromUtf8(c.temperatura));
-    if (c.resistividad) elegir(factores, "resis_term", QString::fromUtf8(c.resistividad));
-    elegir(factores, "profun", QString::fromUtf8(c.profundidad));
+    elegir_en(factores, "temp_suelo", QString::fromUtf8(c.temperatura));
+    if (c.resistividad) elegir_en(factores, "resis_term", QString::fromUtf8(c.resistividad));
+    elegir_en(factores, "profun", QString::fromUtf8(c.profundidad));
     en_factores(factores);
     pulsar(factores, "continuar");
     EXPECT_EQ(arriba()->objectName(), QStringLiteral("calculo_bt_1024_final_e"));

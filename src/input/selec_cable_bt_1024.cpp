@@ -122,7 +122,12 @@ selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
   // The first row is current but not chosen until the user picks it.
   if (!filas_.empty()) lista_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-  connect(lista_, &QListWidget::currentRowChanged, this, &selec_cable_bt_1024::elegir);
+  // Moving with the keys (Space too, on the first row) or the mouse changes
+  // the selection; a click on the chosen row chooses it again.
+  connect(lista_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> elegidas = lista_->selectedItems();
+    if (!elegidas.isEmpty()) elegir(lista_->row(elegidas.front()));
+  });
   connect(lista_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { elegir(lista_->row(item)); });
   connect(continuar_, &QPushButton::clicked, this, &selec_cable_bt_1024::continuar);

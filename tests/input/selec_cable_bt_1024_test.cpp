@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <string>
@@ -88,11 +89,8 @@ TEST_F(paso_iv, sin_tocar_la_lista_continuar_copia_el_primer_cable) {
   EXPECT_EQ(r.numero(campo::smax_u), 400);
   EXPECT_EQ(r.numero(campo::smax_mt), 240);
   EXPECT_EQ(r.numero(campo::smax_mm), 95);
-  // The current-type screen is not registered here: step IV stays, quietly.
-  if (!gestor().registrada(pantalla::tipo_corriente)) {
-    EXPECT_EQ(actual<selec_cable_bt_1024>(), p);
-    EXPECT_TRUE(avisos().empty());
-  }
+  EXPECT_EQ(actual()->objectName().toStdString(), pantalla::tipo_corriente);
+  EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(paso_iv, elegir_una_fila_escribe_ocho_campos_y_muestra_foto_y_leyenda) {
@@ -135,6 +133,20 @@ TEST_F(paso_iv, un_clic_en_la_primera_fila_la_elige) {
   EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
 }
 
+TEST_F(paso_iv, con_el_teclado_se_elige_la_fila_a_la_que_se_llega) {
+  lista({{1, 2}, {2, 1}, {3, 3}});
+  auto* p = abrir_paso();
+  auto* l = lista_de(p);
+  QTest::keyClick(l, Qt::Key_Space);
+  EXPECT_TRUE(foto_visible(p));
+  EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
+  QTest::keyClick(l, Qt::Key_Down);
+  QTest::keyClick(l, Qt::Key_Down);
+  EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(3)->nombre);
+  QTest::keyClick(l, Qt::Key_Return);  // Enter presses "Continuar >>"
+  EXPECT_EQ(registro().entero(campo::num_cable), 3);
+}
+
 TEST_F(paso_iv, el_cable_guardado_se_elige_de_nuevo) {
   lista({{1, 2}, {2, 1}, {3, 3}});
   // The record keeps the name cut to 150 characters and padded: a prefix.
@@ -159,6 +171,16 @@ TEST_F(paso_iv, un_cable_guardado_que_ya_no_se_acepta_no_elige_fila) {
   pulsar(p, "continuar");
   EXPECT_EQ(registro().entero(campo::num_cable), 2);
   EXPECT_EQ(registro().texto_recortado(campo::cable), bd->cable(2)->nombre);
+}
+
+TEST_F(paso_iv, sin_la_pantalla_siguiente_continuar_no_hace_nada_mas) {
+  gestor().registrar(pantalla::tipo_corriente, nullptr);
+  lista({{1, 1}});
+  auto* p = abrir_paso();
+  pulsar(p, "continuar");
+  EXPECT_EQ(actual<selec_cable_bt_1024>(), p);
+  EXPECT_EQ(registro().entero(campo::num_cable), 1);
+  EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(paso_iv, sin_cables_aceptados_continuar_lo_dice_y_se_queda) {

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/contexto.h"
 #include "app/gestor_pantallas.h"
@@ -196,16 +197,11 @@ void calculo_bt_1024_fact_e::construir() {
   centro->addLayout(derecha, 2);
   capa->addLayout(centro, 1);
 
-  auto* abajo = new QHBoxLayout;
   auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
   auto* atras = boton("atras", QStringLiteral("<< Atrás"));
   continuar_ = boton("continuar", QStringLiteral("Continuar >>"));
   continuar_->setDefault(true);
-  abajo->addStretch(1);
-  abajo->addWidget(atras);
-  abajo->addWidget(cancelar);
-  abajo->addWidget(continuar_);
-  capa->addLayout(abajo);
+  capa->addLayout(fila_botones({atras, cancelar, continuar_}));
   connect(cancelar, &QPushButton::clicked, this, &calculo_bt_1024_fact_e::cancelar_todas);
   connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::carga); });
   connect(continuar_, &QPushButton::clicked, this, &calculo_bt_1024_fact_e::continuar);
@@ -214,12 +210,13 @@ void calculo_bt_1024_fact_e::construir() {
   connect(resis_term_, &QComboBox::activated, this, &calculo_bt_1024_fact_e::confirmar_resistividad);
   connect(profun_, &QComboBox::activated, this, &calculo_bt_1024_fact_e::confirmar_profundidad);
 
-  // The form's order: soil, grids, trays, then the buttons.
-  QWidget::setTabOrder(temp_suelo_, resis_term_);
-  QWidget::setTabOrder(resis_term_, profun_);
-  QWidget::setTabOrder(profun_, rejillas_->pestanas());
-  QWidget::setTabOrder(atras, cancelar);
-  QWidget::setTabOrder(cancelar, continuar_);
+  // The form's order: soil, grids, help, trays, then the buttons.
+  std::vector<QWidget*> orden = {temp_suelo_, resis_term_, profun_};
+  for (QWidget* w : rejillas_->orden_tab(ayuda)) orden.push_back(w);
+  for (QWidget* w : {static_cast<QWidget*>(bandejas_), static_cast<QWidget*>(atras), static_cast<QWidget*>(cancelar),
+                     static_cast<QWidget*>(continuar_)})
+    orden.push_back(w);
+  for (std::size_t i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 }
 
 void calculo_bt_1024_fact_e::abrir_registro() {

@@ -306,6 +306,24 @@ void rejillas_enterrado::clic_coeficiente(int k) {
     ctx_.calculo.registro().fijar_numero(campo::co_bajotub, k == 1 ? 0.80 : 0.90);
 }
 
+std::vector<QWidget*> rejillas_enterrado::orden_tab(QWidget* tras_pestanas) const {
+  std::vector<QWidget*> orden;
+  const auto botones = [&orden](const rejilla_factores* r) {
+    for (int k = 1; k <= r->columnas(); ++k) orden.push_back(r->boton_columna(k));
+    for (int k = 1; k <= r->filas(); ++k) orden.push_back(r->boton_fila(k));
+  };
+  orden.push_back(pestanas_);
+  botones(general_);
+  botones(itc_);
+  orden.push_back(tras_pestanas);
+  for (QWidget* w : {static_cast<QWidget*>(modo_circuito_), static_cast<QWidget*>(modo_unipolar_),
+                     static_cast<QWidget*>(coef_circuito_), static_cast<QWidget*>(coef_unipolar_)})
+    orden.push_back(w);
+  botones(t1_);
+  botones(t2_);
+  return orden;
+}
+
 codigos_agrupacion rejillas_enterrado::codigos() const {
   codigos_agrupacion r;
   const int modo = std::max(modo_->checkedId(), 0);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 #include "database/bd_dis_cable.h"
 
 class QButtonGroup;
@@ -53,6 +55,10 @@ public:
   void desactivar_etiquetas();
   void desactivar_etiquetas_t1();
   void desactivar_etiquetas_t2();
+
+  // The controls a user tabs through, in the form's order, with the
+  // screen's `tras_pestanas` after the tabs.
+  std::vector<QWidget*> orden_tab(QWidget* tras_pestanas) const;
 
   // The grid the duct mode names, else the tab of the installation type.
   codigos_agrupacion codigos() const;

@@ -580,5 +580,18 @@ TEST_F(factores_e, intro_continua) {
   EXPECT_EQ(arriba(), "calculo_bt_1024_final_e");
 }
 
+TEST_F(factores_e, el_tabulador_sigue_el_formulario) {
+  registro(general, sistema_tubo, en_tubo);
+  auto* p = abrir_e();
+  std::vector<std::string> orden;
+  QWidget* w = p;
+  for (int i = 0; i < 200 && (w = w->nextInFocusChain()) != p; ++i)
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(p) && w->isEnabled()) orden.push_back(w->objectName().toStdString());
+  EXPECT_EQ(orden, (std::vector<std::string>{"temp_suelo", "resis_term", "profun", "pestanas", "qt_tabwidget_tabbar",
+                                             "ayuda", "modo_circuito", "modo_unipolar", "t1_op_c1", "t1_op_c2",
+                                             "t1_op_c3", "t1_op_c4", "t1_op_f1", "t1_op_f2", "t1_op_f3", "t1_op_f4",
+                                             "t1_op_f5", "atras", "cancelar", "continuar"}));
+}
+
 }  // namespace
 }  // namespace kolmatra::pruebas

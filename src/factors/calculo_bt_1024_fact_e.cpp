@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -330,16 +329,16 @@ void calculo_bt_1024_fact_e::activar_rejilla() {
 
 void calculo_bt_1024_fact_e::resumen_bandejas(bool flechas) {
   const calculo_bt& c = ctx_.calculo.registro();
-  const std::array<const char*, 7> textos_codigo = {
-      tipo_bandejas(c.entero(campo::inst_bandejas)), nullptr, distancia_bandejas(c.entero(campo::distancia)),
-      nullptr, nullptr, capas(c.entero(campo::num_capas)), nullptr};
+  const auto codigo = [](const char* t) { return t ? std::optional<std::string>(t) : std::nullopt; };
+  // A damaged file's counts can be near the int limit: add them wide.
+  const long long circuitos = static_cast<long long>(c.entero(campo::n_circu)) + c.entero(campo::circu_ad);
   const std::array<std::optional<std::string>, 7> valores = {
-      textos_codigo[0] ? std::optional<std::string>(textos_codigo[0]) : std::nullopt,
+      codigo(tipo_bandejas(c.entero(campo::inst_bandejas))),
       alinear_derecha(std::to_string(c.entero(campo::n_bandejas)), 10),
-      textos_codigo[2] ? std::optional<std::string>(textos_codigo[2]) : std::nullopt,
-      alinear_derecha(std::to_string(c.entero(campo::n_circu) + c.entero(campo::circu_ad)), 10),
+      codigo(distancia_bandejas(c.entero(campo::distancia))),
+      alinear_derecha(std::to_string(circuitos), 10),
       formatear_ancho(c.numero(campo::fact_bandejas), 2, 5),
-      textos_codigo[5] ? std::optional<std::string>(textos_codigo[5]) : std::nullopt,
+      codigo(capas(c.entero(campo::num_capas))),
       formatear_ancho(c.numero(campo::fact_capas), 2, 5),
   };
   for (std::size_t i = 0; i < valores.size(); ++i)

@@ -130,17 +130,20 @@ TEST_F(bandejas_enterradas, multipolar_abre_con_el_resumen_sin_flechas_y_el_dial
   EXPECT_EQ(gestor().actual()->objectName(), QStringLiteral("calculo_bt_1024_final_e"));
 }
 
-TEST_F(bandejas_enterradas, codigos_fuera_de_la_lista_dejan_el_resumen_como_estaba) {
+TEST_F(bandejas_enterradas, un_fichero_danado_deja_el_resumen_como_estaba_y_suma_sin_desbordar) {
   calculo_bt& c = registro(3);
   c.fijar_numero(campo::inst_bandejas, 9);
   c.fijar_numero(campo::distancia, 5);
   c.fijar_numero(campo::num_capas, 0);
+  c.fijar_numero(campo::n_circu, 1.9e9);
+  c.fijar_numero(campo::circu_ad, 1.9e9);
   auto* p = abrir<calculo_bt_1024_fact_e>(pantalla::factores_e);
   const auto r = resumen(p);
   EXPECT_EQ(r[0], "--> ");
   EXPECT_EQ(r[2], "--> ");
   EXPECT_EQ(r[5], "--> ");
   EXPECT_EQ(r[1], "         2");
+  EXPECT_EQ(r[3], "3800000000");  // huge counts add up without overflow
 }
 
 TEST_F(bandejas_enterradas, unipolar_guarda_las_flechas_hasta_el_dialogo) {

@@ -24,6 +24,7 @@
 #include "calculation/decimal.h"
 #include "calculation/texto_numero.h"
 #include "database/bd_dis_cable.h"
+#include "factors/reglas_bandejas.h"
 #include "factors/rejilla_factores.h"
 #include "factors/rejillas_enterrado.h"
 #include "factors/suelo_enterrado.h"
@@ -64,36 +65,6 @@ constexpr std::array<const char*, 7> nombres_resumen = {
     "et_inst_bandejas", "et_n_bandejas", "et_distancia", "et_n_circuitos",
     "et_fact_bandejas", "et_num_capas",  "et_fact_capas",
 };
-
-const char* tipo_bandejas(int codigo) {
-  switch (codigo) {
-  case 1: return "Bandejas perforadas";
-  case 2: return "Bandejas verticales perforadas";
-  case 3: return "Escaleras de cables, abrazaderas, etc";
-  case 4: return "Capa única sobre bandeja NO perforada";
-  default: return nullptr;
-  }
-}
-
-const char* distancia_bandejas(int codigo) {
-  switch (codigo) {
-  case 1: return "En contacto";
-  case 2: return "Separados";
-  default: return nullptr;
-  }
-}
-
-const char* capas(int codigo) {
-  switch (codigo) {
-  case 1: return "1";
-  case 2: return "2";
-  case 3: return "3";
-  case 4: return "4 o 5";
-  case 5: return "6 a 8";
-  case 6: return "9 o más";
-  default: return nullptr;
-  }
-}
 
 QComboBox* lista_suelo(QWidget* padre, const char* nombre) {
   auto* l = new QComboBox(padre);
@@ -329,16 +300,15 @@ void calculo_bt_1024_fact_e::activar_rejilla() {
 
 void calculo_bt_1024_fact_e::resumen_bandejas(bool flechas) {
   const calculo_bt& c = ctx_.calculo.registro();
-  const auto codigo = [](const char* t) { return t ? std::optional<std::string>(t) : std::nullopt; };
   // A damaged file's counts can be near the int limit: add them wide.
   const long long circuitos = static_cast<long long>(c.entero(campo::n_circu)) + c.entero(campo::circu_ad);
   const std::array<std::optional<std::string>, 7> valores = {
-      codigo(tipo_bandejas(c.entero(campo::inst_bandejas))),
+      bandejas::texto_inst_bandejas(c.entero(campo::inst_bandejas)),
       alinear_derecha(std::to_string(c.entero(campo::n_bandejas)), 10),
-      codigo(distancia_bandejas(c.entero(campo::distancia))),
+      bandejas::texto_distancia(c.entero(campo::distancia)),
       alinear_derecha(std::to_string(circuitos), 10),
       formatear_ancho(c.numero(campo::fact_bandejas), 2, 5),
-      codigo(capas(c.entero(campo::num_capas))),
+      bandejas::texto_num_capas(c.entero(campo::num_capas)),
       formatear_ancho(c.numero(campo::fact_capas), 2, 5),
   };
   for (std::size_t i = 0; i < valores.size(); ++i)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -35,12 +38,16 @@ int del_entorno(const char* nombre, int por_omision) {
   return ok && n > 0 ? n : por_omision;
 }
 
-class azar_pantallas : public prueba_pantallas, public ::testing::WithParamInterface<int> {
+// The screens with the dialogs answering at random; `desplazamiento` moves
+// the seed.
+class prueba_azar : public prueba_pantallas {
 protected:
-  void SetUp() override {
+  void SetUp() override { preparar(0); }
+
+  void preparar(int desplazamiento) {
     prueba_pantallas::SetUp();
     if (HasFatalFailure()) return;
-    semilla = static_cast<std::uint32_t>(del_entorno("KOLMATRA_AZAR_SEMILLA", 1) + GetParam());
+    semilla = static_cast<std::uint32_t>(del_entorno("KOLMATRA_AZAR_SEMILLA", 1) + desplazamiento);
     azar.seed(semilla);
     const fs::path base = raiz.parent_path();
     fs::create_directories(base / "guardados");
@@ -71,6 +78,11 @@ protected:
   std::unique_ptr<receptor_dialogos> receptor;
 };
 
+class azar_pantallas : public prueba_azar, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override { preparar(GetParam()); }
+};
+
 TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
   const QtMessageHandler anterior = qInstallMessageHandler(mensajes_qt);
   conductor_azar conductor(ctx, *ventana, *azarosos, azar);
@@ -89,6 +101,42 @@ TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
   {
     for (const auto& [texto, veces] : azarosos->textos_avisos) std::cout << "  " << veces << " × " << texto << "\n";
     for (const auto& [boton, veces] : conductor.pulsados()) std::cout << "  " << boton << ": " << veces << "\n";
+  }
+}
+
+// The checks can fail: a screen whose "Calcular" shows nothing, and one
+// that opens a window of its own behind the screen manager's back.
+TEST_F(prueba_azar, las_comprobaciones_ven_los_fallos) {
+  struct caso {
+    const char* boton;
+    const char* texto;
+    const char* fallo;
+  };
+  const caso casos[] = {
+      {"calcular", "Calcular", "«Calcular» sin resultados y sin ningún mensaje"},
+      {"abrir_otra", "Abrir", "ventana visible que el gestor no conoce"},
+  };
+  for (const caso& k : casos) {
+    SCOPED_TRACE(k.boton);
+    gestor().registrar(pantalla::paso_i, [k](contexto&, QWidget* propietario) -> QWidget* {
+      auto* d = new QDialog(propietario);
+      d->setObjectName(QString::fromLatin1(pantalla::paso_i.data(), pantalla::paso_i.size()));
+      auto* b = new QPushButton(QString::fromUtf8(k.texto), d);
+      b->setObjectName(QString::fromLatin1(k.boton));
+      QObject::connect(b, &QPushButton::clicked, d, [d] {
+        auto* otra = new QWidget(d->parentWidget(), Qt::Window);
+        otra->setAttribute(Qt::WA_DeleteOnClose);
+        otra->show();
+      });
+      if (std::string_view(k.boton) == "calcular") QObject::disconnect(b, &QPushButton::clicked, d, nullptr);
+      return d;
+    });
+    conductor_azar conductor(ctx, *ventana, *azarosos, azar);
+    const std::string fallo = conductor.correr(400, semilla);
+    EXPECT_NE(fallo.find(k.fallo), std::string::npos) << fallo;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != ventana.get() && w->isVisible()) w->close();
+    borrar_cerradas();
   }
 }
 

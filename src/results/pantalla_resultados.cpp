@@ -186,7 +186,8 @@ void pantalla_resultados::construir() {
   }
   rbt_ = rotulo(QStringLiteral("Sección mínima según RBT"), resultado);
   rbt_->setObjectName(QStringLiteral("et_RBT"));
-  rbt_->setStyleSheet(QStringLiteral("color: rgb(213, 0, 106); font-weight: bold;"));
+  // Coloured to stand out, in the normal weight of every value label.
+  rbt_->setStyleSheet(QStringLiteral("color: rgb(213, 0, 106);"));
   g_res->addWidget(rbt_, 7, 0, 1, 4);
   g_res->setRowStretch(9, 1);
   g_res->setColumnStretch(1, 1);

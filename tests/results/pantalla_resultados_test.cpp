@@ -174,6 +174,23 @@ TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
   EXPECT_FALSE(visible(actual<pantalla_resultados>(), "circuitos_vivienda"));
 }
 
+TEST_F(resultados, la_nota_de_seccion_minima_se_muestra_en_peso_normal) {
+  // 1 A in copper sizes below the buried minimum of 6 mm².
+  prueba::caso_barrido caso = caso_enterrado();
+  caso.intensidad = 1;
+  caso.corto = {};
+  caso.caida = {};
+  preparar(caso);
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  pulsar(p, "calcular");
+  ASSERT_TRUE(visible(p, "et_RBT"));
+  EXPECT_EQ(texto(p, "et_secc_final"), "6 mm²");
+  auto* nota = hijo<QLabel>(p, "et_RBT");
+  EXPECT_EQ(nota->text(), QStringLiteral("Sección mínima según RBT"));
+  nota->ensurePolished();
+  EXPECT_FALSE(nota->font().bold());
+}
+
 TEST_F(resultados, atras_en_modo_cargado_reabre_la_pantalla_de_factores) {
   gestor().registrar(pantalla::factores_e, [](contexto&, QWidget* propietario) -> QWidget* {
     auto* w = new QWidget(propietario);

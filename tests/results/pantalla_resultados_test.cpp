@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/fichero_dialogos.h"
+#include "results/valores_informe.h"
 #include "resultados_comun.h"
 
 namespace kolmatra::pruebas {
@@ -172,6 +173,42 @@ TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
   abrir_fic(ctx);
   borrar_cerradas();
   EXPECT_FALSE(visible(actual<pantalla_resultados>(), "circuitos_vivienda"));
+}
+
+TEST_F(resultados, calcular_solo_cambia_el_cuadro_de_resultado) {
+  // The engine rewrites fact_agrupa and, on trays in air, fact_bandejas for
+  // the group it sized; the data lines keep what the user chose, and the
+  // final factor stands in the result box.
+  for (bool enterrado : {true, false}) {
+    calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
+    if (enterrado) {
+      r.fijar_numero(campo::fact_agrupa, 0.55);
+    } else {
+      r.fijar_texto(campo::band, "S");
+      r.fijar_numero(campo::inst_bandejas, 1);
+      r.fijar_numero(campo::n_bandejas, 2);
+      r.fijar_numero(campo::distancia, 1);
+      r.fijar_numero(campo::circu_ad, 3);
+      r.fijar_numero(campo::num_capas, 2);
+      r.fijar_numero(campo::fact_bandejas, 0.55);
+      r.fijar_numero(campo::fact_capas, 0.8);
+    }
+    auto* p = abrir_resultados(r);
+    std::map<std::string, std::string> al_abrir;
+    for (const auto& [nombre, t] : p->textos().etiquetas) al_abrir[nombre] = t.texto;
+    pulsar(p, "calcular");
+    ASSERT_TRUE(activo(p, "informe"));
+    ASSERT_NE(r.numero(enterrado ? campo::fact_agrupa : campo::fact_bandejas), 0.55);
+    EXPECT_EQ(texto(p, enterrado ? "et_num_circu2" : "et_fact_band"), enterrado ? "0 (0.55)*" : "0.55");
+    for (const auto& [nombre, t] : al_abrir)
+      if (!nombre.starts_with("et_secc_") && !nombre.starts_with("et_ncircu_") && nombre != "et_int_max" &&
+          nombre != "et_fact_agrupa_int")
+        EXPECT_EQ(texto(p, nombre), t) << nombre;
+    muestra_su_modelo(p);
+    const valores_informe v = construir_valores_informe(r, p->textos(), p->variante(), {});
+    EXPECT_EQ(v.textos.at(enterrado ? "c_ad" : "numcircu2"), enterrado ? "0 (0.55)" : "3 (0.55)");
+    p->close();
+  }
 }
 
 TEST_F(resultados, la_nota_de_seccion_minima_se_muestra_en_peso_normal) {

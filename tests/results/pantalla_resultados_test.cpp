@@ -13,6 +13,7 @@
 
 #include "app/fichero_dialogos.h"
 #include "results/valores_informe.h"
+#include "registros.h"
 #include "resultados_comun.h"
 
 namespace kolmatra::pruebas {
@@ -184,14 +185,7 @@ TEST_F(resultados, calcular_solo_cambia_el_cuadro_de_resultado) {
     if (enterrado) {
       r.fijar_numero(campo::fact_agrupa, 0.55);
     } else {
-      r.fijar_texto(campo::band, "S");
-      r.fijar_numero(campo::inst_bandejas, 1);
-      r.fijar_numero(campo::n_bandejas, 2);
-      r.fijar_numero(campo::distancia, 1);
-      r.fijar_numero(campo::circu_ad, 3);
-      r.fijar_numero(campo::num_capas, 2);
-      r.fijar_numero(campo::fact_bandejas, 0.55);
-      r.fijar_numero(campo::fact_capas, 0.8);
+      prueba::en_bandejas(r, 0.55, 0.8);
     }
     auto* p = abrir_resultados(r);
     std::map<std::string, std::string> al_abrir;

@@ -633,7 +633,8 @@ void calculo_bt_1024_inst::restaurar() {
   } else {
     corto_si_->setChecked(true);
     elegir_corto(true);
-    poner(int_corto_, q(r->numero(campo::int_corto) / 1000.0, 2));
+    // Whole amperes need up to three decimals in kA.
+    poner(int_corto_, QString::fromStdString(texto_decimales(r->numero(campo::int_corto) / 1000.0, 2, 3)));
     tiempo_dis_->setCurrentIndex(tiempo_dis_->findText(q(r->numero(campo::tiempo_dis), 1)));
   }
 
@@ -657,9 +658,12 @@ void calculo_bt_1024_inst::restaurar() {
     if (!dc && x != 0.0) {
       considerar_reactancia_->setChecked(true);
       lista_reactancia_->setEnabled(true);
-      const int item = lista_reactancia_->findText(q(x, 2));
+      // As many decimals as the stored reactance has, so "Continuar >>"
+      // stores it again unchanged.
+      const QString valor = QString::fromStdString(texto_decimales(x, 2, 4));
+      const int item = lista_reactancia_->findText(valor);
       lista_reactancia_->setCurrentIndex(item >= 0 ? item : lista_reactancia_->findText(reactancia_otra));
-      poner(reactancia_, q(x, 2));
+      poner(reactancia_, valor);
       reactancia_->setEnabled(true);
     }
   }

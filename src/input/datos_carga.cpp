@@ -77,6 +77,13 @@ std::string sin_ceros(std::string t) {
 
 std::string texto_numero(double valor) { return sin_ceros(formatear_decimal(valor, 4)); }
 
+std::string texto_decimales(double valor, int minimo, int maximo) {
+  std::string t = formatear_decimal(valor, maximo);
+  for (int d = maximo; d > minimo && t.back() == '0'; --d) t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
 std::optional<double> leer_coseno(std::string_view texto) {
   const std::optional<double> c = numero_al_inicio(texto);
   if (!c) return std::nullopt;

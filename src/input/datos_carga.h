@@ -34,6 +34,9 @@ bool cabe_en_campo(campo c, double valor);
 
 // The shortest text of a number as the boxes show it: "4.5", "69.28", "0".
 std::string texto_numero(double valor);
+// At least `minimo` decimals, and up to `maximo` where the value needs them,
+// so that the box, read back, gives the stored value again: "4.50", "4.567".
+std::string texto_decimales(double valor, int minimo, int maximo);
 
 // The cos φ the conversions use and `cosenofi` stores: the number the box
 // reads, rounded to 3 decimals; nullopt when the box does not start with one.

@@ -282,6 +282,38 @@ TEST_F(carga, reactancia) {
   EXPECT_EQ(texto("reactancia"), "0.09");
 }
 
+// Opening the screen again and going on must not change what was entered:
+// a short-circuit current in whole amperes, a reactance with four decimals.
+TEST_F(carga, reabrir_y_seguir_no_cambia_la_intensidad_de_corto_ni_la_reactancia) {
+  suministro(1, "400");
+  r().fijar_numero(campo::intensidad, 100);
+  r().fijar_numero(campo::int_corto, 4567);
+  r().fijar_numero(campo::tiempo_dis, 0.5);
+  r().fijar_numero(campo::longitud_linea, 50);
+  r().fijar_numero(campo::tpc_caida, 3);
+  r().fijar_numero(campo::reactancia, 0.085);
+  abrir_pantalla();
+  EXPECT_EQ(texto("int_corto"), "4.567");
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
+  EXPECT_EQ(texto("reactancia"), "0.085");
+  pulsar(p, "continuar");
+  EXPECT_TRUE(avisos().empty());
+  EXPECT_DOUBLE_EQ(r().numero(campo::int_corto), 4567.0);
+  EXPECT_DOUBLE_EQ(r().numero(campo::reactancia), 0.085);
+
+  // A value close to an item is no item.
+  r().fijar_numero(campo::reactancia, 0.1049);
+  r().fijar_numero(campo::int_corto, 4500);
+  reabrir();
+  EXPECT_EQ(texto("int_corto"), "4.50");
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
+  EXPECT_EQ(texto("reactancia"), "0.1049");
+  r().fijar_numero(campo::reactancia, 0.1);
+  reabrir();
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "0.10");
+  EXPECT_EQ(texto("reactancia"), "0.10");
+}
+
 TEST_F(carga, continua_sin_potencia_aparente_ni_reactancia) {
   suministro(3, "110");
   abrir_pantalla();

@@ -134,8 +134,8 @@ struct efecto_caida {
 // "% C.tensión" confirmed: `tpc_caida`, and the drop in volts at the present
 // voltage into `caida_tension`.
 efecto_caida confirmar_porcentaje(calculo_bt& r, std::string_view texto);
-// "Caida de tensión" confirmed: `caida_tension`, and the percentage (one
-// decimal) into `tpc_caida`. No 50 % limit on this way.
+// "Caida de tensión" confirmed: `caida_tension`, and the percentage into
+// `tpc_caida` (shown with one decimal). No 50 % limit on this way.
 struct efecto_voltios {
   std::string aviso;
   std::optional<double> porcentaje;  // what "% C.tensión" shows, when worked out

@@ -237,7 +237,16 @@ TEST_F(carga, treinta_voltios_a_230) {
   pulsar(p, "caida_si");
   teclear(caja("caida_tension"), "30");
   EXPECT_EQ(texto("tpc_caida"), "13.0");
-  EXPECT_DOUBLE_EQ(r().numero(campo::tpc_caida), 13.0);
+  EXPECT_DOUBLE_EQ(r().numero(campo::tpc_caida), 13.0435);  // shown with one decimal, kept with four
+
+  // Opening the screen again works the volts out of the percentage: they
+  // must stay what was typed, never become a larger permitted drop.
+  teclear(caja("caida_tension"), "31");
+  EXPECT_EQ(texto("tpc_caida"), "13.5");
+  teclear(caja("longitud_linea"), "40");
+  reabrir();
+  EXPECT_EQ(texto("caida_tension"), "31.0");
+  EXPECT_DOUBLE_EQ(r().numero(campo::caida_tension), 31.0);
 }
 
 TEST_F(carga, el_porcentaje_dura_al_cambiar_la_tension) {

@@ -646,7 +646,9 @@ void calculo_bt_1024_inst::restaurar() {
     caida_si_->setChecked(true);
     elegir_caida(true);
     const double tpc = r->numero(campo::tpc_caida);
-    poner(tpc_caida_, q(tpc, 1));
+    // One decimal, more where the kept percentage has them: confirming the
+    // box again must not change the drop.
+    poner(tpc_caida_, QString::fromStdString(texto_decimales(tpc, 1, 4)));
     poner(longitud_, q(r->numero(campo::longitud_linea), 0));
     const double u = tension_voltios(*r);
     const double voltios = u * tpc / 100.0;

@@ -247,6 +247,11 @@ TEST_F(carga, treinta_voltios_a_230) {
   reabrir();
   EXPECT_EQ(texto("caida_tension"), "31.0");
   EXPECT_DOUBLE_EQ(r().numero(campo::caida_tension), 31.0);
+  // The percentage box shows what is kept, so Enter in it confirms that.
+  EXPECT_EQ(texto("tpc_caida"), "13.4783");
+  caja("tpc_caida")->setFocus();
+  QTest::keyClick(caja("tpc_caida"), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(r().numero(campo::caida_tension), 31.0);
 }
 
 TEST_F(carga, el_porcentaje_dura_al_cambiar_la_tension) {

@@ -624,7 +624,8 @@ void calculo_bt_1024_inst::restaurar() {
     const efecto_carga e = confirmar_intensidad(*r, intensidad_->text().toStdString(), coseno_->text().toStdString());
     if (e.aceptado()) mostrar(e);
   }
-  if (r->numero(campo::co_aux) != 0.0) poner(co_aux_, q(r->numero(campo::co_aux), 2));
+  if (r->numero(campo::co_aux) != 0.0)
+    poner(co_aux_, QString::fromStdString(texto_decimales(r->numero(campo::co_aux), 2, 4)));
 
   // 4. Short-circuit.
   if (r->numero(campo::int_corto) == 0.0 && r->numero(campo::tiempo_dis) == 0.0) {

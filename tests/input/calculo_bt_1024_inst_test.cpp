@@ -297,8 +297,9 @@ TEST_F(carga, reactancia) {
 }
 
 // Opening the screen again and going on must not change what was entered:
-// a short-circuit current in whole amperes, a reactance with four decimals.
-TEST_F(carga, reabrir_y_seguir_no_cambia_la_intensidad_de_corto_ni_la_reactancia) {
+// a short-circuit current in whole amperes, a reactance or a further
+// coefficient with four decimals.
+TEST_F(carga, reabrir_y_seguir_no_cambia_lo_guardado_con_mas_decimales) {
   suministro(1, "400");
   r().fijar_numero(campo::intensidad, 100);
   r().fijar_numero(campo::int_corto, 4567);
@@ -306,7 +307,13 @@ TEST_F(carga, reabrir_y_seguir_no_cambia_la_intensidad_de_corto_ni_la_reactancia
   r().fijar_numero(campo::longitud_linea, 50);
   r().fijar_numero(campo::tpc_caida, 3);
   r().fijar_numero(campo::reactancia, 0.085);
+  r().fijar_numero(campo::co_aux, 1.125);
   abrir_pantalla();
+  EXPECT_EQ(texto("co_aux"), "1.125");
+  caja("co_aux")->setFocus();
+  QTest::keyClick(caja("co_aux"), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(r().numero(campo::co_aux), 1.125);
+  pedidas.clear();
   EXPECT_EQ(texto("int_corto"), "4.567");
   EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
   EXPECT_EQ(texto("reactancia"), "0.085");

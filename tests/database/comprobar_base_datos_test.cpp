@@ -18,8 +18,8 @@
 namespace kolmatra {
 namespace {
 
-using prueba::carpeta_prueba;
-using prueba::escribir;
+using pruebas::carpeta_prueba;
+using pruebas::escribir;
 
 void ejecutar(const std::filesystem::path& fichero, const char* sql) {
   sqlite3* bd = nullptr;

@@ -15,8 +15,8 @@
 namespace kolmatra {
 namespace {
 
-using prueba::carpeta_prueba;
-using prueba::escribir;
+using pruebas::carpeta_prueba;
+using pruebas::escribir;
 
 TEST(LeerCsv, ComillasComasSaltosYBom) {
   const auto filas = leer_csv("\xEF\xBB\xBF" "a,b,c\r\n\"x, y\",\"dice \"\"hola\"\"\",\r\n\n1,,\"dos\nlineas\"\n",

@@ -7,7 +7,7 @@
 #include "database/bd_dis_cable.h"
 #include "input/cables_selec.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 namespace {
 
 using filas = std::vector<std::pair<int, int>>;  // (ord, ID)
@@ -45,4 +45,4 @@ TEST(cargar_cables_selec, sin_fila_la_lista_queda_vacia) {
 }
 
 }  // namespace
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

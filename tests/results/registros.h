@@ -5,7 +5,7 @@
 // Small records as the input and factor screens leave them, for the texts
 // of the results screen and the report.
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // Buried, type 7 system 21, copper XLPE multi-conductor at 400 V
 // three-phase, 80 A, no short-circuit or drop data, default factors.
@@ -81,4 +81,4 @@ inline void en_bandejas(calculo_bt& r, double fact_bandejas, double fact_capas) 
   r.fijar_numero(campo::fact_capas, fact_capas);
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

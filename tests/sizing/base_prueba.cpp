@@ -5,7 +5,7 @@
 
 #include "constructor/constructor_bd.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 namespace fs = std::filesystem;
 
@@ -137,4 +137,4 @@ calculo_bt registro_base(variante_motor variante) {
   return r;
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

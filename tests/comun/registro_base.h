@@ -1,8 +1,9 @@
 #pragma once
 
-// The base record of a calculation that the tests start from: where the
-// line runs, its cable and how it is laid, and the load, with one circuit
-// and no correction. Each test sets on top of it what it is about.
+// The base records of a calculation that the tests start from: the
+// installation as steps I to III leave it, and a whole line (installation,
+// cable, laying and load) ready to size. Each test sets on top of them
+// what it is about.
 
 #include <string>
 
@@ -10,8 +11,21 @@
 
 namespace kolmatra::pruebas {
 
-// Defaults: buried under type 5 system 30, cable 1 of copper XLPE,
-// multi-conductor, 100 A three-phase at cos φ 0.9.
+// The installation type (with the mark of the special underground rule),
+// system and variant; nothing else set.
+inline calculo_bt registro_instalacion(int inst1, int inst2 = 0, int inst3 = 0,
+                                       bool inst1aux = false) {
+  calculo_bt r = calculo_bt::nuevo();
+  r.fijar_numero(campo::inst1, inst1);
+  r.fijar_flag(campo::inst1aux, inst1aux);
+  r.fijar_numero(campo::inst2, inst2);
+  r.fijar_numero(campo::inst3, inst3);
+  return r;
+}
+
+// A line with one circuit and no correction. Defaults: buried under type 5
+// system 30, cable 1 of copper XLPE, multi-conductor, 100 A three-phase at
+// cos φ 0.9.
 struct linea_base {
   std::string tipo_inst = "E";
   int inst1 = 5;
@@ -27,10 +41,8 @@ struct linea_base {
 };
 
 inline calculo_bt registro_linea(const linea_base& l = {}) {
-  calculo_bt r = calculo_bt::nuevo();
+  calculo_bt r = registro_instalacion(l.inst1, l.inst2);
   r.fijar_texto(campo::tipo_inst, l.tipo_inst);
-  r.fijar_numero(campo::inst1, l.inst1);
-  r.fijar_numero(campo::inst2, l.inst2);
   r.fijar_numero(campo::num_cable, l.num_cable);
   r.fijar_texto(campo::aisla, l.aisla);
   r.fijar_texto(campo::conduc, l.conduc);

@@ -21,16 +21,8 @@ temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 trap 'exit 130' INT TERM
 
-# Runs a step with its output kept aside; shows it only when the step fails.
-paso() {
-  descripcion=$1
-  shift
-  if ! "$@" >"$temporal/paso.log" 2>&1; then
-    echo "ci_sanitizers: falla: $descripcion" >&2
-    tail -n 200 "$temporal/paso.log" >&2
-    exit 1
-  fi
-}
+ci_nombre=ci_sanitizers
+. "$raiz/scripts/paso.sh"
 
 compilador=""
 [ -f "$build/CMakeCache.txt" ] || compilador="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"

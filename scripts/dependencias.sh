@@ -26,8 +26,11 @@ libgtest-dev
 poppler-utils
 "
 ci="
+binutils-mingw-w64-x86-64
 clang
 g++-mingw-w64-x86-64
+g++-mingw-w64-x86-64-posix
+googletest
 libclang-rt-14-dev
 wine
 wine64

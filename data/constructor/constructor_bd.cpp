@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "calculation/error_usuario.h"
+#include "calculation/escritura_segura.h"
 #include "calculation/lectura_fichero.h"
 #include "database/esquema_bd.h"
 #include "database/sqlite_util.h"
@@ -210,11 +211,12 @@ void construir_base_datos(const std::vector<tabla_csv>& tablas, const std::files
     std::filesystem::remove(provisional, ec);
     throw;
   }
-  std::filesystem::rename(provisional, salida, ec);
-  if (ec) {
-    // Windows will not rename over an existing file.
-    std::filesystem::remove(salida, ec);
-    std::filesystem::rename(provisional, salida);
+  // Renamed over the old file, never removed first: a failure leaves the
+  // old database whole.
+  if (const std::error_code error = renombrar_sustituyendo(provisional, salida)) {
+    std::filesystem::remove(provisional, ec);
+    throw error_usuario("no se puede reemplazar " + sqlite::entre_comillas(salida) + ": " +
+                        error.message());
   }
 }
 

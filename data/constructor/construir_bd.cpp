@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "constructor/constructor_bd.h"
 
-int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+namespace fs = std::filesystem;
+
+int construir(std::vector<fs::path> args) {
   bool completa = false;
   if (!args.empty() && args.front() == "--completa") {
     completa = true;
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   try {
     std::vector<fs::path> ficheros;
     for (std::size_t i = 1; i < args.size(); ++i) {
-      const fs::path p = fs::path(args[i]);
+      const fs::path& p = args[i];
       if (fs::is_directory(p)) {
         std::vector<fs::path> dentro;
         for (const auto& e : fs::directory_iterator(p))
@@ -36,10 +37,20 @@ int main(int argc, char** argv) {
         ficheros.push_back(p);
       }
     }
-    kolmatra::construir_base_datos_de_ficheros(ficheros, fs::path(args[0]), completa);
+    kolmatra::construir_base_datos_de_ficheros(ficheros, args[0], completa);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "construir_bd: %s\n", e.what());
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands narrow arguments over in the ANSI code page, which cannot
+// hold every folder name; the wide ones are the names as they are.
+int wmain(int argc, wchar_t** argv) { return construir({argv + 1, argv + argc}); }
+#else
+int main(int argc, char** argv) { return construir({argv + 1, argv + argc}); }
+#endif

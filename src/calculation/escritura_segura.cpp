@@ -1,12 +1,24 @@
 #include "escritura_segura.h"
 
 #include <fstream>
-#include <system_error>
+#include <thread>
 
 namespace kolmatra {
 
+std::error_code renombrar_sustituyendo(const std::filesystem::path& origen,
+                                       const std::filesystem::path& destino,
+                                       reintentos_renombrar reintentos) {
+  std::error_code error;
+  for (int intento = 0;; ++intento) {
+    std::filesystem::rename(origen, destino, error);
+    if (!error || intento >= reintentos.veces) return error;
+    std::this_thread::sleep_for(reintentos.pausa);
+  }
+}
+
 resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta,
-                                          std::string_view contenido) {
+                                          std::string_view contenido,
+                                          reintentos_renombrar reintentos) {
   std::filesystem::path temporal = ruta;
   temporal += ".tmp~";
   {
@@ -21,9 +33,7 @@ resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta,
       return resultado_escritura::no_escrito;
     }
   }
-  std::error_code error;
-  std::filesystem::rename(temporal, ruta, error);
-  if (error) {
+  if (renombrar_sustituyendo(temporal, ruta, reintentos)) {
     std::error_code ignorado;
     std::filesystem::remove(temporal, ignorado);
     return resultado_escritura::no_reemplazado;

@@ -47,20 +47,21 @@ std::filesystem::path resolver_ruta(const std::filesystem::path& base, const std
   namespace fs = std::filesystem;
   fs::path ruta = base;
   for (const std::string& nombre : componentes(relativa)) {
+    // The folder is scanned even when the name exists as written: a file
+    // system that ignores case (Windows) says so for any spelling, and the
+    // name must come back as it stands on disk.
+    fs::path exacta;
+    fs::path sin_caja;
     std::error_code error;
-    fs::path exacta = ruta / ruta_utf8(nombre);
-    if (fs::exists(exacta, error)) {
-      ruta = exacta;
-      continue;
-    }
-    fs::path encontrada;
     for (fs::directory_iterator it(ruta, error), fin; !error && it != fin; it.increment(error)) {
-      if (iguales_sin_caja(texto_utf8(it->path().filename()), nombre)) {
-        encontrada = it->path();
+      const std::string entrada = texto_utf8(it->path().filename());
+      if (entrada == nombre) {
+        exacta = it->path();
         break;
       }
+      if (sin_caja.empty() && iguales_sin_caja(entrada, nombre)) sin_caja = it->path();
     }
-    ruta = encontrada.empty() ? exacta : encontrada;
+    ruta = !exacta.empty() ? exacta : !sin_caja.empty() ? sin_caja : ruta / ruta_utf8(nombre);
   }
   return ruta;
 }

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "app/abrir_base_datos.h"
-#include "carpeta_programa.h"
+#include "carpeta_base.h"
 #include "database/bd_dis_cable.h"
+#include "platform/rutas.h"
 
 namespace kolmatra::pruebas {
 namespace {
 
-using abrir_base_datos_test = carpeta_programa;
+using abrir_base_datos_test = carpeta_base;
 
 void ejecutar_sql(const std::filesystem::path& fichero, const char* sql) {
   sqlite3* bd = nullptr;

@@ -1,67 +1,22 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
 
-#include "calculation/lectura_fichero.h"
-#include "app/contexto.h"
 #include "app/inici.h"
 #include "app/rutas.h"
 #include "app/ventana_principal.h"
-#include "dialogos_guion.h"
+#include "carpeta_base.h"
 
 namespace kolmatra::pruebas {
 
-inline std::string leer_bytes(const std::filesystem::path& ruta) {
-  return leer_fichero(ruta).value_or("");
-}
-
-inline void escribir_bytes(const std::filesystem::path& ruta, const std::string& bytes) {
-  std::filesystem::create_directories(ruta.parent_path());
-  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Whether a folder without write permission refuses a new file here: not
-// for root, nor for folders on Windows. Tests of permissions skip otherwise.
-inline bool permisos_cuentan(const std::filesystem::path& carpeta) {
-  namespace fs = std::filesystem;
-  const fs::path sonda = carpeta / "sonda_permisos";
-  fs::create_directories(sonda);
-  fs::permissions(sonda, fs::perms::owner_read | fs::perms::owner_exec);
-  const bool creado = static_cast<bool>(std::ofstream(sonda / "x"));
-  fs::permissions(sonda, fs::perms::owner_all);
-  fs::remove_all(sonda);
-  return !creado;
-}
-
-// A fresh program folder in a temporary directory, with the context, the
-// scripted dialogs and the main window after start-up.
-class carpeta_programa : public ::testing::Test {
+// carpeta_base with the main window after start-up.
+class carpeta_programa : public carpeta_base {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(temporal_.isValid());
-    raiz = std::filesystem::path(temporal_.path().toStdString()) / "programa";
-    std::filesystem::create_directories(raiz);
-    ctx.dialogo = &guion;
-  }
-
   void arrancar() {
     ventana = std::make_unique<ventana_principal>(ctx);
     inici(ctx, *ventana, raiz);
   }
 
-  QTemporaryDir temporal_;
-  std::filesystem::path raiz;
-  dialogos_guion guion;
-  contexto ctx;
   std::unique_ptr<ventana_principal> ventana;
 };
 

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <filesystem>
 #include <string>
 
 #include "app/fichero_personal.h"
 #include "calculation/error_usuario.h"
-#include "carpeta_programa.h"
+#include "carpeta_base.h"
 
 namespace kolmatra::pruebas {
 namespace {
@@ -45,8 +43,8 @@ TEST(fichero_personal_test, escritura_en_windows_1252_sin_blancos_ni_fin_de_line
 }
 
 TEST(fichero_personal_test, crea_archivos_y_reemplaza_el_fichero) {
-  QTemporaryDir temporal;
-  const std::filesystem::path raiz(temporal.path().toStdString());
+  prueba::carpeta_temporal temporal;
+  const std::filesystem::path& raiz = temporal.ruta();
   const std::filesystem::path ruta = ruta_personal(raiz);
   EXPECT_EQ(ruta, raiz / "archivos" / "personal.txt");
   EXPECT_EQ(leer_fichero_personal(ruta).titulo, "");
@@ -64,8 +62,8 @@ TEST(fichero_personal_test, crea_archivos_y_reemplaza_el_fichero) {
 }
 
 TEST(fichero_personal_test, carpeta_imposible_da_un_mensaje) {
-  QTemporaryDir temporal;
-  const std::filesystem::path raiz(temporal.path().toStdString());
+  prueba::carpeta_temporal temporal;
+  const std::filesystem::path& raiz = temporal.ruta();
   // `archivos` is a file, so the folder cannot be made.
   escribir_bytes(raiz / "archivos", "x");
   EXPECT_THROW(escribir_fichero_personal(ruta_personal(raiz), {"a", "b"}), error_usuario);

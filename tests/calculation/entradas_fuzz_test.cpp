@@ -31,7 +31,7 @@ std::string contenido(const fs::path& ruta) {
 
 TEST(entradas_fuzz, semillas_y_entradas_que_fallaron_se_leen_bien) {
   std::vector<fs::path> rutas = ficheros_de(KOLMATRA_SEMILLAS_LEER_CALCULO);
-  ASSERT_FALSE(rutas.empty()) << "faltan las semillas en " << KOLMATRA_SEMILLAS_LEER_CALCULO;
+  ASSERT_FALSE(rutas.empty()) << "faltan las semillas en " << fs::path(KOLMATRA_SEMILLAS_LEER_CALCULO);
   for (const auto& r : ficheros_de(KOLMATRA_ENTRADAS_FUZZ)) rutas.push_back(r);
   for (const auto& ruta : rutas) {
     SCOPED_TRACE(ruta.filename().string());

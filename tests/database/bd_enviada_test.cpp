@@ -13,6 +13,7 @@
 
 #include "input/codigos_instalacion.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 
 namespace kolmatra {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(BdEnviada, CadaCombinacionPermitidaTieneSuListaDeCablesExistentes) {
   // And the table holds those rows and nothing else, each once, naming only
   // catalogue cables.
   sqlite3* s = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(KOLMATRA_BD, &s, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(sqlite::utf8(KOLMATRA_BD).c_str(), &s, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(s, "SELECT i1, i2, ifnull(i3, ''), id_c FROM s_cable", -1, &st, nullptr),
             SQLITE_OK);

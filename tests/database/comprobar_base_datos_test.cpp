@@ -13,6 +13,7 @@
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 
 namespace kolmatra {
 namespace {
@@ -22,7 +23,7 @@ using prueba::escribir;
 
 void ejecutar(const std::filesystem::path& fichero, const char* sql) {
   sqlite3* bd = nullptr;
-  ASSERT_EQ(sqlite3_open(fichero.string().c_str(), &bd), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(sqlite::utf8(fichero).c_str(), &bd), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(bd, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(bd);
   sqlite3_close(bd);
 }

@@ -10,6 +10,7 @@
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 
 namespace kolmatra {
 namespace {
@@ -36,7 +37,7 @@ TEST(ConstruirBd, GuardaElOrdenDelCsvNulosYTipos) {
                          "b3"}},
                        bd_fichero, false);
   sqlite3* bd = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(bd_fichero.string().c_str(), &bd, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(sqlite::utf8(bd_fichero).c_str(), &bd, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* s = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(bd, "SELECT instalacion, seccion, typeof(intensidad), typeof(seccion) "
                                    "FROM tabla_b3_bt ORDER BY rowid",
@@ -101,6 +102,16 @@ TEST(ConstruirBd, UnFalloNoTocaLaBaseAnterior) {
                error_usuario);
   bd_dis_cable bd(salida);
   EXPECT_DOUBLE_EQ(bd.factor_capas(2), 0.80);
+}
+
+TEST(ConstruirBd, OtraConstruccionSustituyeLaBase) {
+  const auto salida = carpeta_prueba() / "bd.db";
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "1"}}, salida, false);
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.70\n", "2"}}, salida, false);
+  EXPECT_DOUBLE_EQ(bd_dis_cable(salida).factor_capas(2), 0.70);
+  std::filesystem::path provisional = salida;
+  provisional += ".tmp";
+  EXPECT_FALSE(std::filesystem::exists(provisional));
 }
 
 TEST(ConstruirBd, CompletaExigeTodasLasTablasYUnaSolaVez) {

@@ -14,6 +14,7 @@
 #include "calculation/lectura_fichero.h"
 #include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
+#include "database/sqlite_util.h"
 #include "sizing/calcular.h"
 
 namespace kolmatra {
@@ -64,9 +65,12 @@ protected:
   // A copy of the shipped database with SQL run on it.
   fs::path copia_con(const std::string& sql) {
     const fs::path copia = carpeta_ / "bd_dis_cable.db";
-    fs::copy_file(KOLMATRA_BD, copia, fs::copy_options::overwrite_existing);
+    // Removed first: MinGW's copy_file will not overwrite (it takes any two
+    // files of one drive for the same file).
+    fs::remove(copia);
+    fs::copy_file(KOLMATRA_BD, copia);
     sqlite3* bd = nullptr;
-    EXPECT_EQ(sqlite3_open(copia.string().c_str(), &bd), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(sqlite::utf8(copia).c_str(), &bd), SQLITE_OK);
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
         << (error ? error : "");

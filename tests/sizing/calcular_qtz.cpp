@@ -2,6 +2,7 @@
 
 #include "calculation/error_usuario.h"
 #include "calculation/fichero_calculo.h"
+#include "database/sqlite_util.h"
 #include "sizing/calcular.h"
 
 namespace kolmatra {
@@ -11,7 +12,7 @@ int calcular_qtz(const std::filesystem::path& base_datos, const std::filesystem:
   try {
     auto registro = leer_fichero_calculo(entrada);
     if (!registro) {
-      err << "El fichero no es un cálculo: " << entrada.string() << "\n";
+      err << "El fichero no es un cálculo: " << sqlite::utf8(entrada) << "\n";
       return 2;
     }
     const bd_dis_cable bd(base_datos);

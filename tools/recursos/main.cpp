@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -131,14 +132,17 @@ int main(int argc, char** argv) {
   // Runs at build time on machines without a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 5) {
+  // Qt's copy of the arguments: on Windows from the wide command line, so a
+  // folder name outside the ANSI code page arrives whole.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() != 5) {
     std::fprintf(stderr, "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <salidas declaradas>\n");
     return 2;
   }
   try {
-    escritor salida(QString::fromLocal8Bit(argv[3]));
-    generar(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), salida);
-    comprobar_declaradas(salida.hechos(), leer_texto(QString::fromLocal8Bit(argv[4])));
+    escritor salida(args[3]);
+    generar(args[1], args[2], salida);
+    comprobar_declaradas(salida.hechos(), leer_texto(args[4]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolmatra_recursos: %s\n", e.what());
     return 1;

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -103,8 +104,8 @@ template <class T>
 T* control(const QWidget* pantalla, const char* nombre) {
   const auto lista = pantalla->findChildren<T*>(QString::fromLatin1(nombre));
   if (lista.size() != 1)
-    throw camino_cortado("no se encuentra el control «" + std::string(nombre) + "» en " +
-                         pantalla->objectName().toStdString());
+    throw camino_cortado((lista.empty() ? "no hay ningún control «" : "hay varios controles «") +
+                         std::string(nombre) + "» en " + pantalla->objectName().toStdString());
   return lista.front();
 }
 
@@ -118,11 +119,19 @@ void pulsar(const QWidget* pantalla, const char* nombre) {
   QApplication::processEvents();
 }
 
+// The item that reads `item`, or that starts with it and a blank ("1  -->(1.00)").
 void elegir(const QWidget* pantalla, const char* nombre, const QString& item) {
   auto* lista = control<QComboBox>(pantalla, nombre);
-  const int i = lista->findText(item);
-  if (i < 0 || !lista->isEnabled())
-    throw camino_cortado("no se puede elegir «" + item.toStdString() + "» en " + nombre);
+  int i = lista->findText(item);
+  if (i < 0) i = lista->findText(item + QLatin1Char(' '), Qt::MatchStartsWith);
+  if (i < 0 || !lista->isEnabled()) {
+    QStringList items;
+    for (int k = 0; k < lista->count(); ++k) items << lista->itemText(k);
+    throw camino_cortado("no se puede elegir «" + item.toStdString() + "» en " + nombre + " (" +
+                         (lista->isEnabled() ? "ofrece " + items.join(QStringLiteral(", ")).toStdString()
+                                             : std::string("inactiva")) +
+                         ")");
+  }
   lista->setCurrentIndex(i);
   emit lista->activated(i);
   QApplication::processEvents();
@@ -204,6 +213,7 @@ public:
   }
   // After the dialog: what went wrong inside it, if anything.
   void tras_el_dialogo() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (fallo_dialogo_.empty()) return;
     const std::string f = std::move(fallo_dialogo_);
     fallo_dialogo_.clear();
@@ -283,12 +293,13 @@ void resultados(paseo& p, std::string_view nombre, const QString& foto) {
 }
 
 // ITC-BT 07, a distribution network directly buried: 100 m at 5 %, the
-// soil at 25 ºC with 1.5 K·m/W, laid at 0.70 m, alone in its trench.
+// soil at 25 ºC with 1.00 K·m/W, laid at 0.70 m (the reference conditions of
+// ITC-BT 07's tables), alone in its trench.
 void ejemplo_enterrado(paseo& p) {
   hasta_la_carga(p, 2, 21, 0, "opt_unipolares", "100", "5", true);
   QWidget* w = p.en(pantalla::factores_e);
   elegir(w, "temp_suelo", QStringLiteral("25"));
-  elegir(w, "resis_term", QStringLiteral("1.50"));
+  elegir(w, "resis_term", QStringLiteral("1.00"));
   elegir(w, "profun", QStringLiteral("70"));
   p.foto(QStringLiteral("factores_e"), w);
   pulsar(w, "continuar");
@@ -306,7 +317,7 @@ void ejemplo_aereo(paseo& p) {
     throw camino_cortado("el botón de bandejas está inactivo");
   p.en_el_dialogo([&p](QWidget* d) {
     // Three circuits, perforated trays touching, one tray; one layer.
-    elegir_en_rejilla(d, 2, 1);
+    elegir_en_rejilla(d, 3, 1);
     elegir(d, "num_capas", QStringLiteral("1"));
     p.foto(QStringLiteral("bandejas"), d);
     pulsar(d, "continuar");
@@ -356,17 +367,19 @@ QString con_fotos(QString html, const QMap<QString, QImage>& fotos) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc < 5) {
+  // Qt's copy of the arguments: on Windows from the wide command line, so a
+  // folder name outside the ANSI code page arrives whole.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 5) {
     std::fprintf(stderr,
                  "uso: kolmatra_capturas <carpeta del programa> <guia.html> <guia.pdf> <carpeta de imágenes> "
                  "<imagen>...\n");
     return 2;
   }
   try {
-    const std::filesystem::path programa = ruta_utf8(argv[1]);
-    const QString carpeta = QString::fromLocal8Bit(argv[4]);
-    QSet<QString> declaradas;
-    for (int i = 5; i < argc; ++i) declaradas.insert(QString::fromLocal8Bit(argv[i]));
+    const std::filesystem::path programa = ruta_utf8(args[1].toStdString());
+    const QString carpeta = args[4];
+    const QSet<QString> declaradas(args.begin() + 5, args.end());
     // A picture of a screen that left the walk is not kept from a build before.
     QDir(carpeta).removeRecursively();
     if (!QDir().mkpath(carpeta)) throw std::runtime_error("no se puede crear " + carpeta.toStdString());
@@ -396,12 +409,12 @@ int main(int argc, char** argv) {
       ejemplo_aereo(p);
     });
 
-    const QString html = con_fotos(leer(QString::fromLocal8Bit(argv[2])), p.fotos());
+    const QString html = con_fotos(leer(args[2]), p.fotos());
     QMap<QString, QImage> recursos;
     for (auto it = p.fotos().constBegin(); it != p.fotos().constEnd(); ++it)
       recursos.insert(QStringLiteral("captura/") + it.key(), it.value());
     recursos::escribir_pdf(html, recursos, QStringLiteral("Guía del usuario de Kolmatra 1.0"),
-                           QString::fromLocal8Bit(argv[3]));
+                           args[3]);
     ventana.close();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolmatra_capturas: %s\n", e.what());

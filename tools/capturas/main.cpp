@@ -161,10 +161,14 @@ public:
   paseo(gestor_pantallas& gestor, const QString& carpeta, const QSet<QString>& declaradas)
       : gestor_(gestor), carpeta_(carpeta), declaradas_(declaradas) {}
 
+  void exige(std::string_view nombre) const {
+    if (!gestor_.registrada(nombre)) throw camino_cortado("la pantalla " + std::string(nombre) + " aún no existe");
+  }
+
   // The screen the last action opened, which must be `nombre`.
   QWidget* en(std::string_view nombre) {
     QApplication::processEvents();
-    if (!gestor_.registrada(nombre)) throw camino_cortado("la pantalla " + std::string(nombre) + " aún no existe");
+    exige(nombre);
     QWidget* w = gestor_.actual();
     if (!w || w->objectName() != q(nombre))
       throw camino_cortado("no se ha abierto la pantalla " + std::string(nombre));
@@ -293,7 +297,7 @@ void resultados(paseo& p, std::string_view nombre, const QString& foto) {
 }
 
 // ITC-BT 07, a distribution network directly buried: 100 m at 5 %, the
-// soil at 25 ºC with 1.00 K·m/W, laid at 0.70 m (the reference conditions of
+// soil at 25 °C with 1.00 K·m/W, laid at 0.70 m (the reference conditions of
 // ITC-BT 07's tables), alone in its trench.
 void ejemplo_enterrado(paseo& p) {
   hasta_la_carga(p, 2, 21, 0, "opt_unipolares", "100", "5", true);
@@ -307,7 +311,7 @@ void ejemplo_enterrado(paseo& p) {
 }
 
 // ITC-BT 20, single-core cables on a perforated tray: 50 m at 3 %, air at
-// 40 ºC out of the sun, three circuits on the one tray, in one layer.
+// 40 °C out of the sun, three circuits on the one tray, in one layer.
 void ejemplo_aereo(paseo& p) {
   hasta_la_carga(p, 7, 23, 37, "opt_unipolares", "50", "3", false);
   QWidget* w = p.en(pantalla::factores_a);
@@ -315,6 +319,8 @@ void ejemplo_aereo(paseo& p) {
   pulsar(w, "sol_no");
   if (!control<QAbstractButton>(w, "bandejas")->isEnabled())
     throw camino_cortado("el botón de bandejas está inactivo");
+  // Single-core cables: the single-core dialog.
+  p.exige(pantalla::bandejas_unipolares);
   p.en_el_dialogo([&p](QWidget* d) {
     // Three circuits, perforated trays touching, one tray; one layer.
     elegir_en_rejilla(d, 3, 1);

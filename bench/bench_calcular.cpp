@@ -9,6 +9,7 @@
 #include <string>
 
 #include "barrido.h"
+#include "calculation/decimal.h"
 #include "sizing/calcular.h"
 
 namespace kolmatra {
@@ -52,8 +53,11 @@ void correr(benchmark::State& state, const caso_barrido& caso) {
                              std::to_string(r.numero(campo::secc_ct)) + " temp " +
                              std::to_string(r.numero(campo::secc_cdt_temp)));
   }
+  // Each run starts from the record as the screens left it; assigning it
+  // over the same record reuses its text buffers, as a screen's record does.
+  calculo_bt r = base;
   for (auto _ : state) {
-    calculo_bt r = base;
+    r = base;
     copiar_factores_cdt(r, v);
     registro_mensajes m;
     estado_motor e;
@@ -64,11 +68,12 @@ void correr(benchmark::State& state, const caso_barrido& caso) {
 void calcular_enterrado(benchmark::State& state) { correr(state, caso_enterrado()); }
 void calcular_aereo(benchmark::State& state) { correr(state, caso_aereo()); }
 
-// What the loop above spends outside the engine: the record's copy.
+// What the loop above spends outside the engine: putting the record back.
 void copiar_registro(benchmark::State& state) {
   const calculo_bt base = prueba::registro_barrido(bd_caliente(), caso_enterrado());
+  calculo_bt r = base;
   for (auto _ : state) {
-    calculo_bt r = base;
+    r = base;
     benchmark::DoNotOptimize(r);
   }
 }
@@ -109,6 +114,18 @@ void primer_calculo(benchmark::State& state) {
   }
 }
 
+// The rounding every stored number goes through: products of currents and
+// factors to 2 and 4 decimals.
+void redondear_productos(benchmark::State& state) {
+  double i = 80.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(redondear(i * 0.77 * 0.77, 2));
+    benchmark::DoNotOptimize(redondear(i / 0.77, 4));
+    i += 0.01;
+  }
+}
+
+BENCHMARK(redondear_productos);
 BENCHMARK(calcular_enterrado)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(calcular_aereo)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(copiar_registro);

@@ -1,6 +1,8 @@
 #include "decimal.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -80,11 +82,27 @@ decimal_leido leer_por_texto(double absoluto) {
   return {digitos, cifras - 1 - exponente};
 }
 
+// floor(log10(absoluto)) for 1e-8 <= absoluto < 1e15, from the binary
+// exponent and the table of powers (no log10 call on the hot path).
+int exponente_decimal(double absoluto) {
+  // absoluto in [2^(e2-1), 2^e2): normal here, so the biased exponent says it.
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(absoluto) >> 52) & 0x7ff) - 1022;
+  int e10 = ((e2 - 1) * 1233) >> 12;        // floor((e2 - 1) log10 2), exact in this range
+  if (e10 >= 0) {
+    if (e10 + 1 < static_cast<int>(potencias.size()) &&
+        absoluto >= potencias[static_cast<std::size_t>(e10 + 1)])
+      ++e10;
+  } else if (absoluto * potencias[static_cast<std::size_t>(-e10 - 1)] >= 1.0) {
+    ++e10;  // an estimate below by one: 10^(e10+1) <= absoluto
+  }
+  return e10;
+}
+
 // The binary value read to 15 significant digits.
 decimal_leido leer_15_cifras(double absoluto) {
   if (absoluto == 0.0) return {0, 0};
   if (absoluto >= 1e-8 && absoluto < 1e15) {
-    int escala = cifras - 1 - static_cast<int>(std::floor(std::log10(absoluto)));
+    int escala = cifras - 1 - exponente_decimal(absoluto);
     for (int intento = 0; intento < 3; ++intento) {
       if (escala < 0 || escala > 22) break;
       std::uint64_t digitos = 0;
@@ -115,15 +133,35 @@ decimal_leido redondear_leido(decimal_leido d, int decimales) {
 
 // The digits with `decimales` decimals and a "." (none when 0), no sign.
 std::string a_texto(decimal_leido d, int decimales) {
-  std::array<char, 24> buffer{};
-  const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), d.digitos);
-  std::string texto(buffer.data(), r.ptr);
-  texto.append(static_cast<std::size_t>(decimales - d.escala), '0');
-  if (decimales <= 0) return texto.append(static_cast<std::size_t>(-decimales), '0');
-  if (texto.size() <= static_cast<std::size_t>(decimales))
-    texto.insert(0, static_cast<std::size_t>(decimales) + 1 - texto.size(), '0');
-  texto.insert(texto.size() - static_cast<std::size_t>(decimales), 1, '.');
-  return texto;
+  std::array<char, 24> cifras_enteras{};
+  const auto r = std::to_chars(cifras_enteras.data(), cifras_enteras.data() + cifras_enteras.size(),
+                               d.digitos);
+  const auto largo = static_cast<std::size_t>(r.ptr - cifras_enteras.data());
+  // digits x 10^ceros, with `decimales` of them after the point
+  const std::size_t ceros = static_cast<std::size_t>(std::max(decimales, 0) - d.escala);
+  const std::size_t tras_punto = static_cast<std::size_t>(std::max(decimales, 0));
+  const std::size_t total = std::max(largo + ceros, tras_punto + 1);  // at least "0.x"
+  std::array<char, 96> buffer;
+  if (total + 1 > buffer.size()) {
+    std::string texto(total, '0');
+    std::copy(cifras_enteras.data(), r.ptr, texto.end() - static_cast<std::ptrdiff_t>(largo + ceros));
+    if (tras_punto > 0) texto.insert(texto.size() - tras_punto, 1, '.');
+    return texto;
+  }
+  // Leading zeros, the digits, trailing zeros; then the point moves in.
+  char* p = buffer.data();
+  const std::size_t delante = total - largo - ceros;
+  const std::size_t enteras = total - tras_punto;
+  std::size_t k = 0;
+  auto poner = [&](char c) {
+    if (k == enteras && tras_punto > 0) *p++ = '.';
+    *p++ = c;
+    ++k;
+  };
+  for (std::size_t i = 0; i < delante; ++i) poner('0');
+  for (const char* c = cifras_enteras.data(); c < r.ptr; ++c) poner(*c);
+  for (std::size_t i = 0; i < ceros; ++i) poner('0');
+  return std::string(buffer.data(), p);
 }
 
 double a_double(decimal_leido d) {
@@ -141,6 +179,9 @@ double a_double(decimal_leido d) {
 
 double redondear(double valor, int decimales) {
   if (!std::isfinite(valor)) return valor;
+  // A whole number below 10^15 reads as itself and has no decimals to round.
+  if (decimales >= 0 && std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+    return valor == 0.0 ? 0.0 : valor;
   const double absoluto = a_double(redondear_leido(leer_15_cifras(std::fabs(valor)), decimales));
   if (absoluto == 0.0) return 0.0;
   return valor < 0 ? -absoluto : absoluto;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,10 +127,10 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* amigo = nullptr)
 }  // namespace
 
 calculo_bt_1024_inst::calculo_bt_1024_inst(contexto& ctx, QWidget* propietario)
-    : marco_entrada(ctx, propietario, "calculo_bt_1024_inst", QStringLiteral("Cálculo Sección III Baja Tensión")) {
+    : marco_pantalla(ctx, propietario, "calculo_bt_1024_inst", QStringLiteral("Cálculo Sección III Baja Tensión")) {
   construir();
   restaurar();
-  continua_ = registro() && registro()->entero(campo::tipo_cor) == 3;
+  terminar();
 }
 
 calculo_bt* calculo_bt_1024_inst::registro() {
@@ -160,10 +161,10 @@ void calculo_bt_1024_inst::construir() {
     const char* unidad;
     modo_carga m;
   } modos[] = {
-      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja::intensidad, "A", modo_carga::intensidad},
-      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja::aparente, "kVA", modo_carga::aparente},
-      {opt_activa_, activa_, "opt_activa", "pot_activa", caja::activa, "kW", modo_carga::activa},
-      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja::mecanica, "kW", modo_carga::mecanica},
+      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja_carga::intensidad, "A", modo_carga::intensidad},
+      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja_carga::aparente, "kVA", modo_carga::aparente},
+      {opt_activa_, activa_, "opt_activa", "pot_activa", caja_carga::activa, "kW", modo_carga::activa},
+      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja_carga::mecanica, "kW", modo_carga::mecanica},
   };
   int fila = 0;
   for (const auto& m : modos) {
@@ -323,6 +324,11 @@ void calculo_bt_1024_inst::construir() {
     if (ctx_.documentos) ctx_.documentos->abrir_pdf(doc_caidas_tension);
   });
 
+  auto* continuar = boton("continuar", QStringLiteral("Continuar >>"));
+  continuar->setDefault(true);
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras = boton("atras", QStringLiteral("<< Atrás"));
+
   auto* cabecera = new QHBoxLayout;
   cabecera->addStretch();
   cabecera->addWidget(logo());
@@ -334,19 +340,17 @@ void calculo_bt_1024_inst::construir() {
   disposicion->addWidget(grupo_carga);
   disposicion->addWidget(grupo_coef);
   disposicion->addLayout(criterios);
-  disposicion->addStretch();
-  disposicion->addWidget(fila_botones());
+  disposicion->addLayout(fila_botones({atras, continuar, cancelar}));
 
-  orden_tabulacion({
+  orden_tab({
            opt_intensidad_, intensidad_, opt_aparente_, aparente_, opt_activa_, activa_, opt_mecanica_, mecanica_,
            coseno_, rendimiento_, co_rec_, co_ins_, co_aux_, corto_si_, corto_no_, int_corto_, tiempo_dis_,
            caida_si_, caida_no_, tpc_caida_, caida_tension_, longitud_, considerar_reactancia_, lista_reactancia_,
-           reactancia_, caidas_rbt_, continuar(), cancelar(), atras()});
+           reactancia_, caidas_rbt_, atras, continuar, cancelar});
 
-  connect(continuar(), &QPushButton::clicked, this, &calculo_bt_1024_inst::seguir);
-  connect(atras(), &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->atras(this, pantalla::tipo_corriente);
-  });
+  connect(continuar, &QPushButton::clicked, this, &calculo_bt_1024_inst::seguir);
+  connect(cancelar, &QPushButton::clicked, this, [this] { cancelar_todas(); });
+  connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::tipo_corriente); });
 }
 
 void calculo_bt_1024_inst::poner(QLineEdit* c, const QString& texto) {
@@ -356,10 +360,12 @@ void calculo_bt_1024_inst::poner(QLineEdit* c, const QString& texto) {
 
 void calculo_bt_1024_inst::rechazar(QLineEdit* c, const std::string& aviso) {
   c->setText(aceptado_[c]);
+  aviso_al_confirmar_ = true;
   if (ctx_.dialogo) ctx_.dialogo->aviso(aviso);
 }
 
 std::optional<std::string> calculo_bt_1024_inst::texto_confirmado(QLineEdit* c) {
+  aviso_al_confirmar_ = false;
   const std::string t = con_punto(c->text().toStdString());
   c->setText(QString::fromStdString(t));
   if (en_blanco(t)) return std::nullopt;
@@ -453,6 +459,7 @@ void calculo_bt_1024_inst::confirmar_rendimiento_caja() {
   if (!e.aceptado()) {
     // Above 100 the box keeps what was typed, and "Continuar >>" refuses it.
     if (e.aviso == mensaje_fuera_de_rango) {
+      aviso_al_confirmar_ = true;
       if (ctx_.dialogo) ctx_.dialogo->aviso(e.aviso);
     } else {
       rechazar(rendimiento_, e.aviso);
@@ -526,6 +533,7 @@ void calculo_bt_1024_inst::confirmar_porcentaje_caja() {
     return;
   }
   if (e.limitado) {
+    aviso_al_confirmar_ = true;
     if (ctx_.dialogo && ctx_.dialogo->pregunta_si_no(pregunta_caida_50) && ctx_.documentos)
       ctx_.documentos->abrir_pdf(doc_caidas_tension);
     tpc_caida_->setText(QStringLiteral("50"));
@@ -642,6 +650,16 @@ void calculo_bt_1024_inst::restaurar() {
     const int codigo = r->entero(campo::inst3) != 0 ? r->entero(campo::inst3) : r->entero(campo::inst2);
     if (const auto fila = ctx_.bd->instalacion(codigo)) tipo_instalacion_ = fila->tipo;
   }
+}
+
+void calculo_bt_1024_inst::keyPressEvent(QKeyEvent* evento) {
+  const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+  if (intro && aviso_al_confirmar_ && qobject_cast<QLineEdit*>(focusWidget())) {
+    aviso_al_confirmar_ = false;
+    evento->accept();
+    return;
+  }
+  marco_pantalla::keyPressEvent(evento);
 }
 
 void calculo_bt_1024_inst::confirmar_pendiente() {

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "input/datos_carga.h"
-#include "input/marco_entrada.h"
+#include "app/marco_pantalla.h"
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,7 +24,7 @@ namespace kolmatra {
 // "Cálculo Sección III Baja Tensión": the load, its coefficients, and the
 // data of the short-circuit and voltage-drop criteria. The rules live in
 // datos_carga.h; this screen maps its controls to and from them.
-class calculo_bt_1024_inst final : public marco_entrada {
+class calculo_bt_1024_inst final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -31,6 +32,9 @@ public:
 
   // The kind of the installation row, looked up when the screen opened.
   const std::string& tipo_instalacion() const { return tipo_instalacion_; }
+
+protected:
+  void keyPressEvent(QKeyEvent* evento) override;
 
 private:
   void construir();
@@ -91,6 +95,9 @@ private:
   QPushButton* caidas_rbt_ = nullptr;
 
   std::map<QLineEdit*, QString> aceptado_;
+  // The last confirm told the user something: the Enter that confirmed it
+  // does not go on with "Continuar >>".
+  bool aviso_al_confirmar_ = false;
   bool continua_ = false;
   std::string tipo_instalacion_;
 };

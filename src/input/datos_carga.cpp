@@ -136,14 +136,15 @@ void desde_intensidad(const suministro& s, double i, efecto_carga& e) {
 }
 
 void desde_aparente(const suministro& s, double p_s, efecto_carga& e) {
-  if (!s.u_divisor()) return;
+  if (!s.u_divisor() || !std::isfinite(p_s) || p_s < 0.0) return;
   const double i = 1000.0 * p_s / (s.k * s.u);
   e.intensidad = i;
   if (s.c) e.pot_activa = s.k * s.u * i * *s.c / 1000.0;
 }
 
 void desde_activa(const suministro& s, double p, efecto_carga& e) {
-  if (!s.u_divisor() || !s.c_divisor()) return;
+  // The stored active power may come from a damaged file.
+  if (!s.u_divisor() || !s.c_divisor() || !std::isfinite(p) || p < 0.0) return;
   const double i = 1000.0 * p / (s.k * s.u * *s.c);
   e.intensidad = i;
   e.pot_aparente = s.k * s.u * i / 1000.0;
@@ -156,9 +157,9 @@ efecto_carga guardar(calculo_bt& r, efecto_carga e, std::string_view caja_confir
     std::optional<double>& valor;
     campo c;
     std::string_view nombre;
-  } valores[] = {{e.intensidad, campo::intensidad, caja::intensidad},
-                 {e.pot_aparente, campo::pot_aparente, caja::aparente},
-                 {e.pot_activa, campo::pot_activa, caja::activa}};
+  } valores[] = {{e.intensidad, campo::intensidad, caja_carga::intensidad},
+                 {e.pot_aparente, campo::pot_aparente, caja_carga::aparente},
+                 {e.pot_activa, campo::pot_activa, caja_carga::activa}};
   for (const auto& v : valores)
     if (v.valor && !cabe_en_campo(v.c, *v.valor))
       return {v.nombre == caja_confirmada ? mensaje_demasiado_grande(caja_confirmada)
@@ -182,11 +183,11 @@ std::optional<efecto_carga> rechazo_valor(double v, std::string_view caja_confir
 
 efecto_carga confirmar_intensidad(calculo_bt& r, std::string_view texto, std::string_view coseno) {
   const double i = valor_tecleado(texto);
-  if (auto rechazo = rechazo_valor(i, caja::intensidad)) return *rechazo;
-  if (!cabe_en_campo(campo::intensidad, i)) return {mensaje_demasiado_grande(caja::intensidad), {}, {}, {}};
+  if (auto rechazo = rechazo_valor(i, caja_carga::intensidad)) return *rechazo;
+  if (!cabe_en_campo(campo::intensidad, i)) return {mensaje_demasiado_grande(caja_carga::intensidad), {}, {}, {}};
   efecto_carga e;
   desde_intensidad(de_registro(r, coseno), redondear(i, 2), e);
-  e = guardar(r, e, caja::intensidad);
+  e = guardar(r, e, caja_carga::intensidad);
   // The box keeps the typed text: the current is stored, not shown.
   if (e.aceptado()) r.fijar_numero(campo::intensidad, i);
   return e;
@@ -194,32 +195,32 @@ efecto_carga confirmar_intensidad(calculo_bt& r, std::string_view texto, std::st
 
 efecto_carga confirmar_aparente(calculo_bt& r, std::string_view texto, std::string_view coseno) {
   const double s = valor_tecleado(texto);
-  if (auto rechazo = rechazo_valor(s, caja::aparente)) return *rechazo;
+  if (auto rechazo = rechazo_valor(s, caja_carga::aparente)) return *rechazo;
   efecto_carga e;
   e.pot_aparente = s;
   desde_aparente(de_registro(r, coseno), redondear(s, 2), e);
-  return guardar(r, e, caja::aparente);
+  return guardar(r, e, caja_carga::aparente);
 }
 
 efecto_carga confirmar_activa(calculo_bt& r, std::string_view texto, std::string_view coseno) {
   const double p = valor_tecleado(texto);
-  if (auto rechazo = rechazo_valor(p, caja::activa)) return *rechazo;
+  if (auto rechazo = rechazo_valor(p, caja_carga::activa)) return *rechazo;
   efecto_carga e;
   e.pot_activa = p;
   desde_activa(de_registro(r, coseno), redondear(p, 2), e);
-  return guardar(r, e, caja::activa);
+  return guardar(r, e, caja_carga::activa);
 }
 
 efecto_carga confirmar_mecanica(calculo_bt& r, std::string_view texto, std::string_view coseno) {
   const double pm = valor_tecleado(texto);
-  if (auto rechazo = rechazo_valor(pm, caja::mecanica)) return *rechazo;
+  if (auto rechazo = rechazo_valor(pm, caja_carga::mecanica)) return *rechazo;
   const double rendimiento = r.numero(campo::rend_motor);
   efecto_carga e;
   if (!(std::isfinite(rendimiento) && rendimiento > 0.0)) return e;
   const double p = pm / (rendimiento / 100.0);
   e.pot_activa = p;
   desde_activa(de_registro(r, coseno), redondear(p, 2), e);
-  return guardar(r, e, caja::mecanica);
+  return guardar(r, e, caja_carga::mecanica);
 }
 
 efecto_carga confirmar_coseno(calculo_bt& r, modo_carga modo, std::string_view coseno,
@@ -232,14 +233,14 @@ efecto_carga confirmar_coseno(calculo_bt& r, modo_carga modo, std::string_view c
     const double i = valor_tecleado(caja_intensidad);
     if (s.u_factor() && s.c && std::isfinite(i) && i >= 0.0) e.pot_activa = s.k * s.u * i * *s.c / 1000.0;
   }
-  return guardar(r, e, caja::coseno);
+  return guardar(r, e, caja_carga::coseno);
 }
 
 efecto_rendimiento confirmar_rendimiento(calculo_bt& r, std::string_view texto,
                                          std::optional<std::string_view> mecanica,
                                          std::string_view coseno) {
   const double v = valor_tecleado(texto);
-  if (v < 0.0) return {mensaje_negativo(caja::rendimiento), false, {}};
+  if (v < 0.0) return {mensaje_negativo(caja_carga::rendimiento), false, {}};
   if (v > 100.0) return {mensaje_fuera_de_rango, false, {}};
   calculo_bt nuevo = r;
   efecto_rendimiento e;
@@ -269,15 +270,15 @@ std::string guardar_valor(calculo_bt& r, campo c, double v, std::string_view nom
 }  // namespace
 
 std::string confirmar_otro_coeficiente(calculo_bt& r, std::string_view texto) {
-  return guardar_valor(r, campo::co_aux, valor_tecleado(texto), caja::otro_coeficiente);
+  return guardar_valor(r, campo::co_aux, valor_tecleado(texto), caja_carga::otro_coeficiente);
 }
 
 std::string confirmar_int_corto(calculo_bt& r, std::string_view texto) {
-  return guardar_valor(r, campo::int_corto, valor_tecleado(texto) * 1000.0, caja::int_corto);
+  return guardar_valor(r, campo::int_corto, valor_tecleado(texto) * 1000.0, caja_carga::int_corto);
 }
 
 std::string confirmar_longitud(calculo_bt& r, std::string_view texto) {
-  return guardar_valor(r, campo::longitud_linea, valor_tecleado(texto), caja::longitud);
+  return guardar_valor(r, campo::longitud_linea, valor_tecleado(texto), caja_carga::longitud);
 }
 
 // --- Voltage drop ---
@@ -285,7 +286,7 @@ std::string confirmar_longitud(calculo_bt& r, std::string_view texto) {
 efecto_caida confirmar_porcentaje(calculo_bt& r, std::string_view texto) {
   efecto_caida e;
   e.porcentaje = valor_tecleado(texto);
-  if (e.porcentaje < 0.0) return {mensaje_negativo(caja::porcentaje), false, 0.0, {}};
+  if (e.porcentaje < 0.0) return {mensaje_negativo(caja_carga::porcentaje), false, 0.0, {}};
   if (e.porcentaje > 50.0) {
     e.limitado = true;
     e.porcentaje = 50.0;
@@ -294,7 +295,7 @@ efecto_caida confirmar_porcentaje(calculo_bt& r, std::string_view texto) {
   if (std::isfinite(u) && u >= 0.0) {
     const double voltios = u * e.porcentaje / 100.0;
     if (!cabe_en_campo(campo::caida_tension, voltios))
-      return {mensaje_resulta_grande(caja::porcentaje, caja::caida), false, 0.0, {}};
+      return {mensaje_resulta_grande(caja_carga::porcentaje, caja_carga::caida), false, 0.0, {}};
     r.fijar_numero(campo::caida_tension, voltios);
     e.voltios = r.numero(campo::caida_tension);
   }
@@ -304,14 +305,14 @@ efecto_caida confirmar_porcentaje(calculo_bt& r, std::string_view texto) {
 
 efecto_voltios confirmar_voltios(calculo_bt& r, std::string_view texto) {
   const double voltios = valor_tecleado(texto);
-  if (voltios < 0.0) return {mensaje_negativo(caja::caida), {}};
-  if (!cabe_en_campo(campo::caida_tension, voltios)) return {mensaje_demasiado_grande(caja::caida), {}};
+  if (voltios < 0.0) return {mensaje_negativo(caja_carga::caida), {}};
+  if (!cabe_en_campo(campo::caida_tension, voltios)) return {mensaje_demasiado_grande(caja_carga::caida), {}};
   efecto_voltios e;
   const double u = tension_voltios(r);
   if (std::isfinite(u) && u > 0.0) {
     const double porcentaje = redondear(voltios * 100.0 / u, 1);
     if (!cabe_en_campo(campo::tpc_caida, porcentaje))
-      return {mensaje_resulta_grande(caja::caida, caja::porcentaje), {}};
+      return {mensaje_resulta_grande(caja_carga::caida, caja_carga::porcentaje), {}};
     r.fijar_numero(campo::tpc_caida, porcentaje);
     e.porcentaje = porcentaje;
   }
@@ -344,27 +345,27 @@ std::string continuar_carga(calculo_bt& r, const pantalla_carga& p) {
   // 3. The efficiency: never above 100, so no record holds one that its
   // current was not worked out with.
   const double rendimiento = valor_tecleado(p.rendimiento);
-  if (rendimiento < 0.0) return mensaje_negativo(caja::rendimiento);
+  if (rendimiento < 0.0) return mensaje_negativo(caja_carga::rendimiento);
   if (rendimiento > 100.0) return mensaje_fuera_de_rango;
   r.fijar_numero(campo::rend_motor, rendimiento);
 
   // 4, 5. Short-circuit current and trip time.
   if (p.corto && en_blanco(p.int_corto)) return mensaje_carga::int_corto;
-  if (auto m = guardar_valor(r, campo::int_corto, valor_tecleado(p.int_corto) * 1000.0, caja::int_corto);
+  if (auto m = guardar_valor(r, campo::int_corto, valor_tecleado(p.int_corto) * 1000.0, caja_carga::int_corto);
       !m.empty())
     return m;
   if (p.corto && en_blanco(p.tiempo_dis)) return mensaje_carga::tiempo_dis;
-  if (auto m = guardar_valor(r, campo::tiempo_dis, valor_tecleado(p.tiempo_dis), caja::tiempo_dis);
+  if (auto m = guardar_valor(r, campo::tiempo_dis, valor_tecleado(p.tiempo_dis), caja_carga::tiempo_dis);
       !m.empty())
     return m;
 
   // 6, 7. Line length and permitted drop.
   if (p.caida && en_blanco(p.longitud)) return mensaje_carga::longitud;
-  if (auto m = guardar_valor(r, campo::longitud_linea, valor_tecleado(p.longitud), caja::longitud);
+  if (auto m = guardar_valor(r, campo::longitud_linea, valor_tecleado(p.longitud), caja_carga::longitud);
       !m.empty())
     return m;
   if (p.caida && en_blanco(p.porcentaje)) return mensaje_carga::caida;
-  if (auto m = guardar_valor(r, campo::caida_tension, valor_tecleado(p.voltios), caja::caida); !m.empty())
+  if (auto m = guardar_valor(r, campo::caida_tension, valor_tecleado(p.voltios), caja_carga::caida); !m.empty())
     return m;
 
   // 8. Reactance, only with the voltage drop.
@@ -374,7 +375,7 @@ std::string continuar_carga(calculo_bt& r, const pantalla_carga& p) {
     } else {
       if (en_blanco(p.valor_reactancia)) return mensaje_carga::reactancia;
       if (auto m = guardar_valor(r, campo::reactancia, valor_tecleado(con_punto(p.valor_reactancia)),
-                                 caja::reactancia);
+                                 caja_carga::reactancia);
           !m.empty())
         return m;
     }

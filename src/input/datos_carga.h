@@ -57,7 +57,7 @@ std::string mensaje_demasiado_grande(std::string_view caja);
 std::string mensaje_resulta_grande(std::string_view caja, std::string_view resultado);
 
 // The boxes' captions, as the messages name them.
-namespace caja {
+namespace caja_carga {
 inline constexpr std::string_view intensidad = "Intensidad de corriente";
 inline constexpr std::string_view aparente = "Potencia aparente";
 inline constexpr std::string_view activa = "Potencia activa";
@@ -71,7 +71,7 @@ inline constexpr std::string_view longitud = "Longitud de la linea";
 inline constexpr std::string_view porcentaje = "% C.tensión";
 inline constexpr std::string_view caida = "Caida de tensión";
 inline constexpr std::string_view reactancia = "Reactancia";
-}  // namespace caja
+}  // namespace caja_carga
 
 // --- Current and powers ---
 

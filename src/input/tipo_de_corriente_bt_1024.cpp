@@ -15,6 +15,7 @@
 
 #include "app/contexto.h"
 #include "app/gestor_pantallas.h"
+#include "platform/rutas.h"
 #include "platform/dialogos.h"
 
 namespace kolmatra {
@@ -55,7 +56,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* propietario)
-    : marco_entrada(ctx, propietario, "tipo_de_corriente_bt_1024",
+    : marco_pantalla(ctx, propietario, "tipo_de_corriente_bt_1024",
                     QStringLiteral("Cálculo Sección I y II Baja Tensión")) {
   grupo_tipos_ = new QButtonGroup(this);
   auto* caja_tipos = new QGroupBox(QStringLiteral("Tipo de corriente"), this);
@@ -108,10 +109,13 @@ tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* pro
     const char* nombre;
     const char* titulo;
     const char* imagen;
+    const char* nombre_imagen;
     int num_conduc;
   } conductores[] = {
-      {unipolares_, "opt_unipolares", "Conductores aislados o cables unipolares", "imagenes/bt/unipolar.jpg", 1},
-      {multiconductor_, "opt_multiconductor", "Cable/s multiconductor/es", "imagenes/bt/multipolares.jpg", 2},
+      {unipolares_, "opt_unipolares", "Conductores aislados o cables unipolares", "imagenes/bt/unipolar.jpg",
+       "imagen_unipolar", 1},
+      {multiconductor_, "opt_multiconductor", "Cable/s multiconductor/es", "imagenes/bt/multipolares.jpg",
+       "imagen_multipolares", 2},
   };
   for (const auto& d : conductores) {
     auto* columna = new QVBoxLayout;
@@ -119,21 +123,22 @@ tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* pro
     d.boton->setObjectName(QString::fromLatin1(d.nombre));
     d.boton->setEnabled(false);
     grupo_conductores_->addButton(d.boton, d.num_conduc);
-    auto* imagen = new QLabel(caja_conductores);
-    imagen->setObjectName(QStringLiteral("imagen_") + QString::fromLatin1(d.nombre).mid(4));
-    imagen->setFixedSize(220, 160);
-    imagen->setAlignment(Qt::AlignCenter);
-    const QPixmap foto = imagen_programa(ctx_, d.imagen);
-    if (!foto.isNull())
-      imagen->setPixmap(foto.scaled(imagen->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The pictures are 4:3; they do not react to clicks.
+    QLabel* foto = imagen(d.nombre_imagen, QSize(216, 162));
+    mostrar_imagen(foto, resolver_ruta(ctx_.estado.directorio_p, d.imagen));
     columna->addWidget(d.boton);
-    columna->addWidget(imagen, 0, Qt::AlignHCenter);
+    columna->addWidget(foto, 0, Qt::AlignHCenter);
     fila_conductores->addLayout(columna);
     const int num_conduc = d.num_conduc;
     connect(d.boton, &QRadioButton::clicked, this, [this, num_conduc] {
       if (ctx_.calculo.abierto()) ctx_.calculo.registro().fijar_numero(campo::num_conduc, num_conduc);
     });
   }
+
+  continuar_ = boton("continuar", QStringLiteral("Continuar >>"));
+  continuar_->setDefault(true);
+  auto* cancelar = boton("cancelar", QStringLiteral("Cancelar (X)"));
+  auto* atras = boton("atras", QStringLiteral("<< Atrás"));
 
   auto* cabecera = new QHBoxLayout;
   cabecera->addStretch();
@@ -142,17 +147,18 @@ tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* pro
   disposicion->addLayout(cabecera);
   disposicion->addWidget(caja_tipos);
   disposicion->addWidget(caja_conductores);
-  disposicion->addStretch();
-  disposicion->addWidget(fila_botones());
+  disposicion->addLayout(fila_botones({atras, continuar_, cancelar}));
 
-  orden_tabulacion({
+  orden_tab({
            tipos_[0].boton, tipos_[0].lista, tipos_[0].valor, tipos_[1].boton, tipos_[1].lista, tipos_[1].valor,
-           tipos_[2].boton, tipos_[2].lista, tipos_[2].valor, unipolares_, multiconductor_, continuar(),
-           cancelar(), atras()});
+           tipos_[2].boton, tipos_[2].lista, tipos_[2].valor, unipolares_, multiconductor_, atras,
+           continuar_, cancelar});
 
-  connect(continuar(), &QPushButton::clicked, this, &tipo_de_corriente_bt_1024::seguir);
-  connect(atras(), &QPushButton::clicked, this, &tipo_de_corriente_bt_1024::volver);
+  connect(continuar_, &QPushButton::clicked, this, &tipo_de_corriente_bt_1024::seguir);
+  connect(cancelar, &QPushButton::clicked, this, [this] { cancelar_todas(); });
+  connect(atras, &QPushButton::clicked, this, &tipo_de_corriente_bt_1024::atras);
   restaurar();
+  terminar();
 }
 
 void tipo_de_corriente_bt_1024::vaciar(int indice) {
@@ -288,10 +294,10 @@ void tipo_de_corriente_bt_1024::seguir() {
   if (ctx_.pantallas) ctx_.pantallas->abrir(pantalla::carga);
 }
 
-void tipo_de_corriente_bt_1024::volver() {
+void tipo_de_corriente_bt_1024::atras() {
   // Step IV opened anew shows the accepted cables of the record's codes.
   if (ctx_.estado.existente) cargar_cables_selec(ctx_);
-  if (ctx_.pantallas) ctx_.pantallas->atras(this, pantalla::paso_iv);
+  volver(pantalla::paso_iv);
 }
 
 }  // namespace kolmatra

@@ -2,18 +2,19 @@
 
 #include <array>
 
-#include "input/marco_entrada.h"
+#include "app/marco_pantalla.h"
 
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace kolmatra {
 
 // "Cálculo Sección I y II Baja Tensión": the type of current with its
 // voltage, and single-core or multi-conductor cables.
-class tipo_de_corriente_bt_1024 final : public marco_entrada {
+class tipo_de_corriente_bt_1024 final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -33,13 +34,14 @@ private:
   void quitar_seleccion_tipo();
   void restaurar();
   void seguir();
-  void volver();
+  void atras();
 
   std::array<corriente, 3> tipos_;
   QButtonGroup* grupo_tipos_ = nullptr;
   QButtonGroup* grupo_conductores_ = nullptr;
   QRadioButton* unipolares_ = nullptr;
   QRadioButton* multiconductor_ = nullptr;
+  QPushButton* continuar_ = nullptr;
 };
 
 }  // namespace kolmatra

@@ -152,6 +152,7 @@ void pantalla_resultados::construir() {
   g_cable->addWidget(foto, 4, 0, 1, 2, Qt::AlignHCenter);
   g_cable->setRowStretch(5, 1);
   g_cable->setColumnStretch(1, 1);
+  cable->setMinimumWidth(390);
   medio->addWidget(cable, 9);
 
   auto* resultado = new QGroupBox(QStringLiteral("Resultado"), this);
@@ -161,10 +162,12 @@ void pantalla_resultados::construir() {
   fila(g_res, 0, 0, QStringLiteral("Sección por intensidad:"), "et_secc_int");
   fila(g_res, 0, 2, QStringLiteral("Número de conductores por fase:"), "et_ncircu_int");
   {
-    auto [cap, v] = fila(g_res, 1, 0, QStringLiteral("Intensidad máxima admisible del circuito:"), "et_int_max");
+    // The long caption spans two columns so that it does not widen the first.
+    auto* cap = rotulo(QStringLiteral("Intensidad máxima admisible del circuito:"), resultado);
     cap->setObjectName(QStringLiteral("cap_int_max"));
     cap_int_max_ = cap;
-    g_res->addWidget(v, 1, 1, 1, 3);
+    g_res->addWidget(cap, 1, 0, 1, 2);
+    g_res->addWidget(valor("et_int_max", resultado), 1, 2, 1, 2);
   }
   {
     auto* cap = rotulo(
@@ -225,7 +228,8 @@ void pantalla_resultados::construir() {
   circuitos_vivienda_ = vivienda;
   g_res->addWidget(vivienda, 8, 0, 1, 4);
   medio->addWidget(resultado, 11);
-  raiz->addLayout(medio);
+  // Room left over goes to the results, where the dwelling table appears.
+  raiz->addLayout(medio, 1);
 
   // Installation data in three columns: load and protection, voltage drop
   // and surroundings, trays or grouping.
@@ -268,7 +272,7 @@ void pantalla_resultados::construir() {
   {
     g_entorno->addWidget(rotulo(QStringLiteral("Reactancia:"), carac), 3, 0);
     auto* caja = new QHBoxLayout;
-    caja->setSpacing(2);
+    caja->setSpacing(4);
     caja->addWidget(valor("et_reac", carac));
     auto* unidad = new QWidget(carac);
     unidad->setObjectName(QStringLiteral("unidad_reactancia"));

@@ -31,10 +31,10 @@ void calculo_caida_de_tension(contexto_motor& cm) {
   const double l = r.numero(campo::longitud_linea);
   const double i = corriente_caida(r);
   const double cosenofi = cosenofi_calculo(r);
+  cm.cosenofi = cosenofi;
   const double gamma = r.numero(campo::conductividad);
   const double e = r.numero(campo::caida_tension);
   const double x = r.numero(campo::reactancia);
-  const std::string reactancia = formatear_decimal(x, 2);
 
   // What is left of the permitted drop for the resistive term decides
   // whether there is a section at all.
@@ -47,7 +47,7 @@ void calculo_caida_de_tension(contexto_motor& cm) {
     return;
   }
   if (resto == 0.0) {
-    cm.receptor.mensaje("Con el valor de reactancia (" + reactancia +
+    cm.receptor.mensaje("Con el valor de reactancia (" + formatear_decimal(x, 2) +
                         ") introducido la caida de tensión permitida se agota en la reactancia y "
                         "la sección por caida de tensión no tiene valor, por favor realice el "
                         "cálculo de nuevo con un valor inferior de reactancia.");
@@ -57,7 +57,7 @@ void calculo_caida_de_tension(contexto_motor& cm) {
   const double requerida = trifasica ? formula_secc_ct_trifasica(l, i, cosenofi, gamma, e, x)
                                      : formula_secc_ct_monofasica(l, i, cosenofi, gamma, e, x);
   if (resto < 0.0 || requerida < 0.0) {
-    cm.receptor.mensaje("Con el valor de reactancia (" + reactancia +
+    cm.receptor.mensaje("Con el valor de reactancia (" + formatear_decimal(x, 2) +
                         ") introducido el valor de la sección por caida de tensión resulta "
                         "negativo, por favor realice el cálculo de nuevo con un valor inferior de "
                         "reactancia.");
@@ -65,10 +65,11 @@ void calculo_caida_de_tension(contexto_motor& cm) {
     return;
   }
 
-  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.seccion_maxima());
+  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.secc_max_permitida());
   if (!paso)
     throw calculo_detenido(
-        "Ni con 20 conductores en paralelo por fase hay una sección del cable elegido que "
+        texto_ni_con_maximo() +
+        " hay una sección del cable elegido que "
         "mantenga la caida de tensión dentro de la permitida. Revise la longitud de la línea y la "
         "caida de tensión permitida, o elija otro cable.");
   r.fijar_numero(campo::secc_ct, paso->seccion);

@@ -92,7 +92,8 @@ std::string texto_seccion(double seccion) {
   // One decimal, dropped when it is 0.
   std::string t = formatear_decimal(seccion, 1);
   if (t.size() >= 2 && t.compare(t.size() - 2, 2, ".0") == 0) t.resize(t.size() - 2);
-  return t + " mm\u00B2";
+  t += " mm\u00B2";
+  return t;
 }
 
 double factor_agrupacion_final(const calculo_bt& r, variante_motor variante) {
@@ -111,12 +112,11 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
   textos_resultado& t = resultado.textos;
   t.mostrar_circuitos_vivienda = r.entero(campo::inst1) == 8;
   estado.error_ct = false;
-  // The engine writes numbers only, so they are all a stop must put back;
-  // keeping them is much cheaper than a copy of the record and its texts.
-  std::array<double, numero_campos> antes{};
-  for (std::size_t i = 0; i < numero_campos; ++i)
-    if (campos_calculo_bt()[i].tipo == tipo_campo::numero)
-      antes[i] = r.numero(static_cast<campo>(i));
+  // Besides its results the engine writes only these numbers, so they are
+  // all a stop must put back: much cheaper than a copy of the record.
+  std::array<double, campos_de_trabajo.size()> antes{};
+  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i)
+    antes[i] = r.numero(campos_de_trabajo[i]);
 
   try {
     comprobar_tipo(r, variante);
@@ -134,7 +134,8 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     r.fijar_numero(campo::n_circuint, n_circu);
     calcular_seccion_intensidad_bt(cm);
 
-    if (r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0) {
+    const bool con_corto = r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0;
+    if (con_corto) {
       calcular_seccion_corto_bt(cm);
     } else {
       r.fijar_numero(campo::secc_ctc, 0.0);
@@ -165,7 +166,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
 
     t.secc_int = texto_seccion(r.numero(campo::seccion));
     t.ncircu_int = texto_entero(r, campo::n_circuint);
-    if (r.numero(campo::int_corto) != 0.0 && r.numero(campo::tiempo_dis) != 0.0) {
+    if (con_corto) {
       t.secc_ccto = texto_seccion(r.numero(campo::secc_ctc));
       t.ncircu_ccto = texto_entero(r, campo::n_circucc);
     }
@@ -189,10 +190,8 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     receptor.mensaje(e.what());
   }
 
-  for (std::size_t i = 0; i < numero_campos; ++i)
-    if (campos_calculo_bt()[i].tipo == tipo_campo::numero &&
-        r.numero(static_cast<campo>(i)) != antes[i])
-      r.fijar_numero(static_cast<campo>(i), antes[i]);
+  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i)
+    r.fijar_numero(campos_de_trabajo[i], antes[i]);
   borrar_resultados(r);
   const bool vivienda = t.mostrar_circuitos_vivienda;
   t = textos_resultado{};

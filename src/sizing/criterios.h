@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string>
+
+#include "sizing/escala_secciones.h"
 #include "sizing/motor.h"
 
 namespace kolmatra {
+
+// How the stops at the bound of conductors in parallel begin.
+inline std::string texto_ni_con_maximo() {
+  return "Ni con " + std::to_string(max_conductores_fase) + " conductores en paralelo por fase";
+}
 
 // The criteria of "Calcular", run by the driver in this order. Each stores
 // its section and conductors per phase in the record; a criterion that

@@ -18,7 +18,7 @@ double normalizar_seccion(double seccion) {
   return seccion;
 }
 
-double seccion_maxima(const fila_cable& cable, int uni_tri, int tipo_cor) {
+double secc_max_permitida(const fila_cable& cable, int uni_tri, int tipo_cor) {
   if (uni_tri == 1) return cable.s_max_u;
   return tipo_cor == 1 ? cable.smax_m_t : cable.smax_m_m;
 }

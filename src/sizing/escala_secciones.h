@@ -25,7 +25,7 @@ double normalizar_seccion(double seccion);
 
 // Largest section the cable is made in for the arrangement and current type
 // (0: not made so).
-double seccion_maxima(const fila_cable& cable, int uni_tri, int tipo_cor);
+double secc_max_permitida(const fila_cable& cable, int uni_tri, int tipo_cor);
 
 struct paso_seccion {
   double seccion = 0.0;

@@ -22,10 +22,6 @@ void multiplicar(double& producto, double factor) {
   if (factor != 0.0) producto *= factor;
 }
 
-bool es_par(const calculo_bt& r, int inst1, int inst2) {
-  return r.entero(campo::inst1) == inst1 && r.entero(campo::inst2) == inst2;
-}
-
 bool en_bandejas(const calculo_bt& r) { return r.empieza_por(campo::band, "S"); }
 
 // Site factors of the variant, in the order they multiply.
@@ -71,9 +67,11 @@ double agrupacion_enterrado(const calculo_bt& r, const bd_dis_cable& bd, int n) 
 }
 
 std::optional<double> agrupacion_aire(const calculo_bt& r, const bd_dis_cable& bd, int n) {
-  if (es_par(r, 7, 26) || r.numero(campo::fact_agrupa) == 0.0 || en_bandejas(r))
+  const int inst1 = r.entero(campo::inst1);
+  const int inst2 = r.entero(campo::inst2);
+  if ((inst1 == 7 && inst2 == 26) || r.numero(campo::fact_agrupa) == 0.0 || en_bandejas(r))
     return std::nullopt;
-  if (es_par(r, 1, 20)) {
+  if (inst1 == 1 && inst2 == 20) {
     if (n == 2) return 0.9;
     if (n == 5 || n == 6) return 0.75;
   }

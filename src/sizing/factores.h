@@ -32,4 +32,22 @@ double factores(calculo_bt& registro, const bd_dis_cable& bd, variante_motor var
 double factores_cdt(calculo_bt& registro, const bd_dis_cable& bd, variante_motor variante,
                     estado_motor& estado, double corriente);
 
+// The operations by their variant, over the one implementation above.
+inline double factores_e(calculo_bt& registro, const bd_dis_cable& bd, estado_motor& estado,
+                         double corriente) {
+  return factores(registro, bd, variante_motor::enterrado, estado, corriente);
+}
+inline double factores_a(calculo_bt& registro, const bd_dis_cable& bd, estado_motor& estado,
+                         double corriente) {
+  return factores(registro, bd, variante_motor::aereo, estado, corriente);
+}
+inline double factores_e_cdt(calculo_bt& registro, const bd_dis_cable& bd, estado_motor& estado,
+                             double corriente) {
+  return factores_cdt(registro, bd, variante_motor::enterrado, estado, corriente);
+}
+inline double factores_a_cdt(calculo_bt& registro, const bd_dis_cable& bd, estado_motor& estado,
+                             double corriente) {
+  return factores_cdt(registro, bd, variante_motor::aereo, estado, corriente);
+}
+
 }  // namespace kolmatra

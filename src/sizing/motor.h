@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,12 @@ public:
   explicit calculo_detenido(const std::string& mensaje) : std::runtime_error(mensaje) {}
 };
 
+// The fields a run of "Calcular" rewrites besides its results, which a stop
+// zeroes: what a stop puts back.
+inline constexpr std::array<campo, 6> campos_de_trabajo = {
+    campo::inten_calc,      campo::fact_agrupa,       campo::fact_bandejas,
+    campo::fact_agrupa_cdt, campo::fact_bandejas_cdt, campo::n_circu_cdt_temp};
+
 struct contexto_motor {
   calculo_bt& registro;
   const bd_dis_cable& bd;
@@ -32,8 +39,14 @@ struct contexto_motor {
   fila_cable cable;
   clave_ampacidad clave;
   std::vector<fila_ampacidad> c_secc_p;
+  double seccion_max = 0.0;  // the cable's largest section for the record
+  std::optional<double> cosenofi = std::nullopt;  // read once by the voltage-drop sizing
 
-  double seccion_maxima() const;
+  double secc_max_permitida() const;
+
+  // The tabulated current of one conductor of the section, from c_secc_p
+  // (0 when the table has none): calcular_imax without a lookup.
+  double imax_tabulada(double seccion) const;
 };
 
 }  // namespace kolmatra

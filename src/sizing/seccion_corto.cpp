@@ -19,10 +19,11 @@ void calcular_seccion_corto_bt(contexto_motor& cm) {
     throw calculo_detenido(
         "La intensidad de cortocircuito y el tiempo de disparo deben ser positivos: no se puede "
         "calcular la sección por cortocircuito.");
-  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.seccion_maxima());
+  const auto paso = buscar_en_candidatas(cm.c_secc_p, requerida, cm.secc_max_permitida());
   if (!paso)
     throw calculo_detenido(
-        "Ni con 20 conductores en paralelo por fase hay una sección del cable elegido que "
+        texto_ni_con_maximo() +
+        " hay una sección del cable elegido que "
         "soporte la intensidad de cortocircuito durante el tiempo de disparo. Revise los datos "
         "de cortocircuito o elija otro cable.");
   r.fijar_numero(campo::secc_ctc, paso->seccion);

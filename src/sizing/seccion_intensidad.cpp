@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "sizing/criterios.h"
@@ -8,9 +9,17 @@
 
 namespace kolmatra {
 
-double contexto_motor::seccion_maxima() const {
-  return kolmatra::seccion_maxima(cable, registro.entero(campo::uni_tri),
-                                  registro.entero(campo::tipo_cor));
+double contexto_motor::secc_max_permitida() const { return seccion_max; }
+
+double contexto_motor::imax_tabulada(double seccion) const {
+  // Sections meet in thousandths, as the table lookups compare them.
+  const long long buscada = std::llround(seccion * 1000.0);
+  const fila_ampacidad* menor = nullptr;
+  for (const fila_ampacidad& f : c_secc_p)
+    if (std::abs(f.seccion - seccion) < 0.002 && std::llround(f.seccion * 1000.0) == buscada &&
+        (!menor || f.intensidad < menor->intensidad))
+      menor = &f;
+  return menor ? menor->intensidad : 0.0;
 }
 
 namespace {
@@ -32,6 +41,10 @@ void preparar_cable(contexto_motor& cm) {
                            aislamiento + "\" del cable elegido: no se puede calcular.");
   }
   cm.clave = *d.clave;
+  cm.seccion_max = secc_max_permitida(cm.cable, cm.registro.entero(campo::uni_tri),
+                                      cm.registro.entero(campo::tipo_cor));
+  // The key stays for the whole calculation, and so does its list.
+  cm.c_secc_p = cm.bd.candidatas(cm.clave);
 }
 
 }  // namespace
@@ -39,14 +52,13 @@ void preparar_cable(contexto_motor& cm) {
 void calcular_seccion_intensidad_bt(contexto_motor& cm) {
   calculo_bt& r = cm.registro;
   preparar_cable(cm);
-  const double maxima = cm.seccion_maxima();
+  const double maxima = cm.secc_max_permitida();
 
   for (;;) {
     const double inicial = r.numero(campo::inten_calc) != 0.0 ? r.numero(campo::inten_calc)
                                                               : r.numero(campo::intensidad);
     const double corregida = factores(r, cm.bd, cm.variante, cm.estado, inicial);
 
-    cm.c_secc_p = cm.bd.candidatas(cm.clave);
     const auto elegida = cm.bd.seleccion(cm.clave, corregida);
     r.fijar_numero(campo::seccion, elegida ? elegida->seccion : 0.0);
     r.fijar_numero(campo::intmax, elegida ? elegida->intensidad : 0.0);
@@ -63,8 +75,8 @@ void calcular_seccion_intensidad_bt(contexto_motor& cm) {
     const int n = std::max(r.entero(campo::n_circuint), 1);
     if (n >= max_conductores_fase)
       throw calculo_detenido(
-          "Ni con " + std::to_string(max_conductores_fase) +
-          " conductores en paralelo por fase hay una sección del cable elegido que admita la "
+          texto_ni_con_maximo() +
+          " hay una sección del cable elegido que admita la "
           "intensidad de cálculo en esta instalación. Elija otro cable o revise los datos de la "
           "instalación.");
     r.fijar_numero(campo::n_circuint, n + 1);

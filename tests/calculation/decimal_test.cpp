@@ -125,6 +125,23 @@ TEST(decimal, coincide_con_la_lectura_por_texto) {
       }
     }
   }
+  // Around every power of ten the reading meets: the exponent is found
+  // without log10 and must not be off by one.
+  for (int k = -10; k <= 17; ++k) {
+    const double p = std::pow(10.0, k);
+    for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.999999999999999,
+                           p * 5.5555555555555, p * 9.99999999999999})
+      for (int d = 0; d <= 12; ++d) {
+        ASSERT_EQ(formatear_decimal(v, d), por_texto(v, d)) << v << " to " << d;
+        ASSERT_EQ(redondear(v, d), std::stod(por_texto(v, d))) << v << " to " << d;
+      }
+  }
+}
+
+TEST(decimal, textos_largos) {
+  EXPECT_EQ(formatear_decimal(1e100, 2), "1" + std::string(100, '0') + ".00");
+  EXPECT_EQ(formatear_decimal(-1.2345e-30, 33), "-0." + std::string(29, '0') + "1235");
+  EXPECT_EQ(formatear_decimal(1e80, 0), "1" + std::string(80, '0'));
 }
 
 TEST(decimal, no_finitos_quedan_igual) {

@@ -183,9 +183,12 @@ TEST_F(BdEnviada, AmpacidadesDeLaNorma) {
       {clave_ampacidad::a52("F", "C", C::xlpe2), 25, 140},
       {clave_ampacidad::a52("C", "C", C::xlpe3), 400, 599},  // printed 699, see data/FUENTES.md
       {clave_ampacidad::a52("E", "C", C::pvc2), 400, 599},
-      // Aluminium.
+      // Aluminium: the transcription where it behaves like the standard,
+      // elsewhere capped by the IEC rebuild (a52_1bis_al_rebuild).
       {clave_ampacidad::a52("B1", "A", C::pvc3), 16, 46},
-      {clave_ampacidad::a52("B1", "A", C::xlpe3), 240, 304},
+      {clave_ampacidad::a52("B1", "A", C::xlpe3), 240, 306},  // was 304: Cu × 0.76
+      {clave_ampacidad::a52("C", "A", C::pvc2), 95, 169},     // was 174, above the rebuild
+      {clave_ampacidad::a52("E", "A", C::xlpe2), 240, 428},   // was 419: Cu × 0.76
       // D = A.52-2 bis, 25 °C, 2.5 K·m/W.
       {clave_ampacidad::a52("D", "C", C::xlpe3), 25, 96},
       {clave_ampacidad::a52("D", "C", C::pvc2), 2.5, 27.5},

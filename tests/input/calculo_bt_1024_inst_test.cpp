@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -451,6 +452,22 @@ TEST_F(carga, negativos_y_valores_que_no_caben_se_rechazan_en_su_caja) {
   EXPECT_EQ(avisos().back(), "El valor de Intensidad de cortocircuito es demasiado grande.");
   EXPECT_DOUBLE_EQ(r().numero(campo::int_corto), 0.0);
   EXPECT_EQ(avisos().size(), 6u);
+}
+
+TEST_F(carga, intro_en_una_caja_rechazada_no_sigue) {
+  suministro(1, "400");
+  abrir_pantalla();
+  p->activateWindow();
+  caja("intensidad")->setFocus();
+  caja("intensidad")->setText("-5");
+  QTest::keyClick(caja("intensidad"), Qt::Key_Return);
+  EXPECT_EQ(avisos(), std::vector<std::string>{"El valor de Intensidad de corriente no puede ser negativo."});
+  EXPECT_TRUE(pedidas.empty());
+  // A value it takes goes on at once.
+  caja("intensidad")->setText("100");
+  QTest::keyClick(caja("intensidad"), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(r().numero(campo::intensidad), 100.0);
+  EXPECT_EQ(pedidas, std::vector<std::string>{std::string(pantalla::factores_a)});
 }
 
 TEST_F(carga, tension_0_no_convierte_y_deja_los_valores_de_antes) {

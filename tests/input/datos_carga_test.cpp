@@ -147,6 +147,13 @@ TEST(datos_carga, sin_divisor_la_conversion_no_se_hace) {
   ASSERT_TRUE(confirmar_intensidad(r, "100", "-0.9").aceptado());
   EXPECT_DOUBLE_EQ(r.numero(campo::pot_activa), 7.0);
   EXPECT_DOUBLE_EQ(r.numero(campo::pot_aparente), 69.28);
+
+  // A negative active power from a damaged file is not converted.
+  r.fijar_numero(campo::pot_activa, -27.06);
+  const efecto_carga e = confirmar_coseno(r, modo_carga::activa, "0.9", "");
+  EXPECT_TRUE(e.aceptado());
+  EXPECT_FALSE(e.intensidad);
+  EXPECT_DOUBLE_EQ(r.numero(campo::intensidad), 100.0);
 }
 
 TEST(datos_carga, rendimiento) {

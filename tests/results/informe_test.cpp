@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -112,6 +114,25 @@ TEST_F(informe, cada_hueco_de_los_formatos_es_un_valor_de_su_variante) {
     }
     EXPECT_GT(huecos, 50);
   }
+}
+
+TEST_F(informe, relleno_de_huecos_textos_bloques_e_imagenes) {
+  valores_informe v;
+  v.textos["a"] = "  0.80 <2d>";
+  v.textos["b"] = "línea 1\r\nlínea 2";
+  v.textos["foto"] = "/no/existe.jpg";
+  v.ver = false;
+  QTextDocument doc;
+  const QString formato = QStringLiteral("[{{a}}][{{b}}]{{?ver}}NOTA{{/ver}}<img src=\"{{foto}}\"/>{{desconocido}}.");
+  QString lleno = rellenar_formato(formato, v, raiz, doc);
+  EXPECT_EQ(lleno, QStringLiteral("[&nbsp;&nbsp;0.80 &lt;2d&gt;][línea 1<br/>línea 2]"
+                                  "<img src=\"kolmatra-informe:/foto\"/>."));
+  const QImage vacia = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("kolmatra-informe:/foto")))
+                           .value<QImage>();
+  EXPECT_EQ(vacia.size(), QSize(1, 1));
+  v.ver = true;
+  lleno = rellenar_formato(formato, v, raiz, doc);
+  EXPECT_TRUE(lleno.contains(QStringLiteral("NOTA")));
 }
 
 TEST_F(informe, sin_fotos_ni_logo_se_imprime_igual) {

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/fichero_dialogos.h"
 #include "resultados_comun.h"
@@ -19,21 +21,6 @@ using resultados = prueba_resultados;
 
 bool activo(const QObject* p, std::string_view boton) { return hijo<QPushButton>(p, boton)->isEnabled(); }
 bool visible(const QObject* p, std::string_view nombre) { return hijo<QWidget>(p, nombre)->isVisible(); }
-
-// Whether pressing the button opened the print preview, which is then
-// closed without printing.
-bool vista_previa_al_pulsar(const QObject* p, std::string_view boton) {
-  bool vista = false;
-  QTimer::singleShot(0, [&vista] {
-    if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-      vista = true;
-      d->reject();
-    }
-  });
-  pulsar(p, boton);
-  QCoreApplication::processEvents();
-  return vista;
-}
 
 // What the engine makes of the same record, on a copy.
 resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) {
@@ -244,7 +231,7 @@ TEST_F(resultados, informe_abre_la_vista_previa) {
 }
 
 TEST_F(resultados, sin_formato_de_informe_lo_dice_y_no_imprime) {
-  std::filesystem::remove(raiz / "informes");
+  std::filesystem::remove_all(raiz / "informes");  // the link to the staged folder, or its copy
   std::filesystem::create_directory(raiz / "informes");
   preparar(caso_enterrado());
   auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
@@ -253,6 +240,65 @@ TEST_F(resultados, sin_formato_de_informe_lo_dice_y_no_imprime) {
   EXPECT_FALSE(vista);
   ASSERT_EQ(avisos().size(), 1u);
   EXPECT_NE(avisos()[0].find("informe_bt2_e"), std::string::npos);
+}
+
+TEST_F(resultados, textos_y_negritas_en_las_etiquetas) {
+  const auto negrita = [](const QObject* p, std::string_view n) { return hijo<QLabel>(p, n)->font().bold(); };
+  for (bool enterrado : {true, false}) {
+    calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
+    r.fijar_numero(campo::rend_motor, 95);
+    r.fijar_numero(campo::co_ins, 1.18);
+    r.fijar_numero(campo::co_rec, 1);
+    r.fijar_numero(campo::fact_temp, 0.96);
+    auto* p = abrir_resultados(r);
+    EXPECT_EQ(texto(p, "et_rend_mot"), " 95.00");
+    EXPECT_TRUE(negrita(p, "et_rend_mot"));
+    EXPECT_TRUE(negrita(p, "et_coef_inst"));
+    EXPECT_EQ(texto(p, "et_coef_recp"), "1 (otros)");
+    EXPECT_FALSE(negrita(p, "et_coef_recp"));
+    EXPECT_TRUE(negrita(p, "et_temp"));
+    EXPECT_FALSE(negrita(p, "et_int_cc"));
+    EXPECT_EQ(texto(p, "et_int_cc"), enterrado ? "4.50 kA." : "4.50 kA");
+    p->close();
+  }
+}
+
+TEST_F(resultados, lo_que_no_aplica_se_oculta) {
+  calculo_bt& r = preparar(caso_aereo());
+  auto* p = abrir_resultados(r);
+  EXPECT_TRUE(visible(p, "et_letra"));
+  EXPECT_TRUE(visible(p, "unidad_reactancia"));
+  EXPECT_TRUE(visible(p, "nota_agrupacion"));
+  p->close();
+
+  r.fijar_numero(campo::inst1, 3);
+  r.fijar_numero(campo::caida_tension, 0);
+  r.fijar_texto(campo::band, "S");
+  auto* q = abrir_resultados(r);
+  EXPECT_FALSE(visible(q, "et_letra"));
+  EXPECT_EQ(texto(q, "et_reac"), "--");
+  EXPECT_FALSE(visible(q, "unidad_reactancia"));
+  EXPECT_FALSE(visible(q, "nota_agrupacion"));
+  EXPECT_EQ(texto(q, "et_num_circu2"), "--");
+}
+
+TEST_F(resultados, el_tabulador_sigue_los_botones_e_intro_calcula) {
+  preparar(caso_enterrado());
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  QWidget* w = hijo<QPushButton>(p, "atras");
+  std::vector<std::string> orden;
+  for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+    while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+    orden.push_back(w->objectName().toStdString());
+  }
+  EXPECT_EQ(orden, (std::vector<std::string>{"atras", "cancelar", "ver_formulario", "salvar_calculo",
+                                             "informe", "calcular"}));
+  p->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+  hijo<QPushButton>(p, "calcular")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(activo(p, "calcular"));
+  EXPECT_NE(texto(p, "et_secc_final"), "No calculado");
 }
 
 TEST_F(resultados, cabe_en_1024_por_768_y_la_foto_falta_sin_fallo) {

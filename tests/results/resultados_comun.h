@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 
 #include <string>
 
@@ -11,6 +14,21 @@
 #include "sizing/calcular.h"
 
 namespace kolmatra::pruebas {
+
+// Whether pressing the button opened the print preview, which is then
+// closed without printing.
+inline bool vista_previa_al_pulsar(const QObject* p, std::string_view boton) {
+  bool vista = false;
+  QTimer::singleShot(0, [&vista] {
+    if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+      vista = true;
+      d->reject();
+    }
+  });
+  pulsar(p, boton);
+  QCoreApplication::processEvents();
+  return vista;
+}
 
 // Every criterion runs in both cases (the engine benchmarks' cases).
 inline prueba::caso_barrido caso_enterrado() {

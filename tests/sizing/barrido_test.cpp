@@ -15,6 +15,7 @@
 #include "sizing/despacho_ampacidad.h"
 #include "sizing/escala_secciones.h"
 #include "sizing/formulas.h"
+#include "sizing/motor.h"
 
 namespace kolmatra {
 namespace {
@@ -117,7 +118,7 @@ void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
   if (estado.error_ct) ++resumen.caida_negativa;
 
   const auto cable = bd.cable(caso.cable);
-  const double maxima = seccion_maxima(*cable, caso.uni_tri, caso.tipo_cor);
+  const double maxima = secc_max_permitida(*cable, caso.uni_tri, caso.tipo_cor);
   const auto clave = despachar_ampacidad(r, *cable, v).clave;
   std::vector<double> candidatas;
   if (clave)
@@ -278,6 +279,39 @@ TEST(barrido_casos, bandejas_al_aire_la_comprobacion_cuenta_sus_conductores) {
   }
   EXPECT_EQ(conductores[0], 13);
   EXPECT_EQ(conductores[1], conductores[0]);
+}
+
+// The drop check reads tabulated currents from the calculation's candidate
+// list instead of the database: the same figure for every key and section.
+TEST(barrido_casos, corriente_tabulada_de_la_lista_como_la_base) {
+  const bd_dis_cable& bd = bd_enviada();
+  calculo_bt r;
+  registro_mensajes mensajes;
+  estado_motor estado;
+  contexto_motor cm{r, bd, mensajes, variante_motor::aereo, estado, {}, {}, {}};
+  std::vector<clave_ampacidad> claves;
+  for (const char* letra : {"A1", "A2", "B1", "B2", "C", "D", "E", "F", "G"})
+    for (const char* metal : {"C", "A"})
+      for (auto col : {columna_a52::pvc2, columna_a52::pvc3, columna_a52::xlpe2, columna_a52::xlpe3})
+        claves.push_back(clave_ampacidad::a52(letra, metal, col));
+  for (auto tabla : {tabla_ampacidad::tabla_inst_7_9_bt_e, tabla_ampacidad::tabla_inst_7_9_II_bt_e})
+    for (int uni_tri : {1, 2})
+      for (const char* metal : {"C", "A"})
+        for (int tm : {1, 2}) claves.push_back(clave_ampacidad::itc_07(tabla, uni_tri, metal, tm));
+  for (auto tabla : {tabla_ampacidad::tabla_b2_bt, tabla_ampacidad::tabla_b3_bt})
+    for (int inst : {20, 25})
+      for (int uni_tri : {1, 2})
+        for (int c : {1, 2, 3}) claves.push_back(clave_ampacidad::haz(tabla, inst, uni_tri, c));
+  int comparadas = 0;
+  for (const clave_ampacidad& clave : claves) {
+    cm.c_secc_p = bd.candidatas(clave);
+    for (const double s : escala_secciones) {
+      EXPECT_EQ(cm.imax_tabulada(s), bd.calcular_imax(clave, s))
+          << static_cast<int>(clave.tabla) << " " << clave.letra << clave.conductor << " " << s;
+      comparadas += cm.imax_tabulada(s) > 0.0;
+    }
+  }
+  EXPECT_GT(comparadas, 500);  // the keys above do reach the tables
 }
 
 INSTANTIATE_TEST_SUITE_P(fragmentos, barrido_test, ::testing::Range(0, fragmentos));

@@ -90,6 +90,26 @@ TEST_F(calcular_test, intensidad_pasadas_y_limites) {
   }
 }
 
+// The bound is 20 conductors per phase: a current that needs 20 gets them,
+// one that would need 21 stops. 240 mm² carries 570 A x 0.61 (N >= 5) each.
+TEST_F(calcular_test, intensidad_hasta_20_conductores) {
+  calculo_bt r = registro_base(E);
+  r.fijar_numero(campo::num_cable, 3);
+  r.fijar_numero(campo::intensidad, 6900);  // 19 x 347.7 = 6606.3 A < 6900 A <= 6954 A
+  ASSERT_EQ(correr(r, E).desenlace, desenlace_calculo::resultados);
+  EXPECT_EQ(r.numero(campo::seccion), 240);
+  EXPECT_EQ(r.entero(campo::n_circuint), 20);
+  EXPECT_EQ(r.numero(campo::intmax), 347.7);
+
+  calculo_bt mas = registro_base(E);
+  mas.fijar_numero(campo::num_cable, 3);
+  mas.fijar_numero(campo::intensidad, 7000);
+  ASSERT_EQ(correr(mas, E).desenlace, desenlace_calculo::detenido);
+  ASSERT_EQ(mensajes.mensajes.size(), 1u);
+  EXPECT_EQ(mensajes.mensajes[0].rfind("Ni con 20 conductores en paralelo por fase hay", 0), 0u);
+  EXPECT_EQ(mas.entero(campo::n_circuint), 0);
+}
+
 TEST_F(calcular_test, texto_de_la_corriente_del_circuito) {
   calculo_bt r = registro_base(E);
   r.fijar_numero(campo::num_cable, 3);
@@ -484,13 +504,52 @@ protected:
   }
 };
 
-TEST_F(cdt_abiertos_test, seccion_sin_intensidad_tabulada) {
+// A section the table has no current for is stepped past, not a stop.
+TEST_F(cdt_abiertos_test, pasa_de_largo_la_seccion_sin_intensidad_tabulada) {
   calculo_bt r = con_caida();
   r.fijar_texto(campo::letra_m, "Y");  // 25 fails at 13.04 V; 35 is not tabulated
+  copiar_factores_cdt(r, variante_motor::enterrado);
   const auto res = calcular(r, base.bd(), mensajes, variante_motor::enterrado, estado);
+  ASSERT_EQ(res.desenlace, desenlace_calculo::resultados);
+  EXPECT_TRUE(mensajes.mensajes.empty());
+  EXPECT_EQ(r.numero(campo::secc_ct), 50);
+  EXPECT_EQ(r.numero(campo::secc_cdt_temp), 50);
+  EXPECT_EQ(r.entero(campo::n_circuct), 1);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 215);
+  EXPECT_EQ(r.numero(campo::seccion_final), 50);
+}
+
+// Above the table's largest rated section (50 for letter Y, the cable's own
+// is 240) the check adds conductors instead: 300 m at 18 V fails at 25 and
+// 50 mm², passes over 2 x 35 (not rated) and passes at 2 x 50 (10.37 V).
+TEST_F(cdt_abiertos_test, no_sube_por_encima_de_la_tabla) {
+  calculo_bt r = con_caida();
+  r.fijar_texto(campo::letra_m, "Y");
+  r.fijar_numero(campo::longitud_linea, 300);
+  r.fijar_numero(campo::caida_tension, 18);
+  copiar_factores_cdt(r, variante_motor::enterrado);
+  const auto res = calcular(r, base.bd(), mensajes, variante_motor::enterrado, estado);
+  ASSERT_EQ(res.desenlace, desenlace_calculo::resultados) << mensajes.mensajes.at(0);
+  EXPECT_EQ(r.numero(campo::secc_ct), 50);
+  EXPECT_EQ(r.entero(campo::n_circuct), 2);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 348.3);  // 2 x 215 x 0.81
+}
+
+TEST_F(cdt_abiertos_test, sin_intensidad_tabulada_ni_seccion_siguiente) {
+  auto t = tablas();
+  t["secciones_disponibles"] = "seccion\n4\n";
+  t["cables_bt"] += "14,Cu XLPE hasta 35,XLPE,C,,,,1000,56,A,0,35,35,35\n";
+  prueba::base_prueba solo_4{t};
+  calculo_bt r = con_caida();
+  r.fijar_texto(campo::letra_m, "Y");
+  r.fijar_numero(campo::num_cable, 14);  // the cable ends at 35, which the table skips
+  const auto res = calcular(r, solo_4.bd(), mensajes, variante_motor::enterrado, estado);
   EXPECT_EQ(res.desenlace, desenlace_calculo::detenido);
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
-  EXPECT_NE(mensajes.mensajes[0].find("llega a 35 mm\u00B2"), std::string::npos);
+  EXPECT_NE(mensajes.mensajes[0].find("llega a 35 mm\u00B2, sección sin intensidad admisible"),
+            std::string::npos)
+      << mensajes.mensajes[0];
+  EXPECT_NE(mensajes.mensajes[0].find("no hay una sección disponible mayor"), std::string::npos);
   EXPECT_EQ(r.numero(campo::secc_ct), 0);
   EXPECT_EQ(r.numero(campo::seccion_final), 0);
 }
@@ -506,6 +565,27 @@ TEST_F(cdt_abiertos_test, sin_seccion_siguiente) {
   ASSERT_EQ(mensajes.mensajes.size(), 1u);
   EXPECT_NE(mensajes.mensajes[0].find("no encuentra una sección disponible mayor que 25 mm\u00B2"),
             std::string::npos);
+}
+
+// 19 x 25 mm² fails the drop of 2100 m (12.39 V); the step to 20 x 25 mm²
+// (11.77 V) is within the bound and passes.
+TEST_F(cdt_abiertos_test, veinte_conductores_pasan) {
+  calculo_bt r = con_caida();
+  r.fijar_numero(campo::num_cable, 13);
+  r.fijar_numero(campo::longitud_linea, 2100);
+  r.fijar_numero(campo::reactancia, 0);
+  contexto_motor cm{r, base.bd(), mensajes, variante_motor::enterrado, estado, {}, {}, {}};
+  calcular_seccion_intensidad_bt(cm);
+  r.fijar_numero(campo::seccion, 25);
+  r.fijar_numero(campo::intmax, 150 * 0.61);
+  r.fijar_numero(campo::n_circuint, 19);
+  r.fijar_numero(campo::secc_ct, 25);
+  r.fijar_numero(campo::n_circuct, 19);
+  calculo_cdt_temperatura(cm);
+  EXPECT_EQ(r.numero(campo::secc_ct), 25);
+  EXPECT_EQ(r.entero(campo::n_circuct), 20);
+  EXPECT_EQ(r.entero(campo::n_circu_cdt_temp), 20);
+  EXPECT_EQ(r.numero(campo::intmax_cdt), 1830);  // 20 x 150 x 0.61
 }
 
 TEST_F(cdt_abiertos_test, mas_de_20_conductores) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace kolmatra {
@@ -77,6 +79,32 @@ TEST(siguiente_seccion, sin_resultado) {
   // Every available section times n + 1 is at most n x s.
   const std::vector<double> solo_4 = {4};
   EXPECT_FALSE(siguiente_seccion(10, 1, 10, solo_4));
+}
+
+// What keeps the drop check from looping: every step strictly enlarges the
+// total section, stays within the largest section and changes the count by
+// at most one, whatever sections the table offers.
+TEST(siguiente_seccion, cada_paso_agranda_la_seccion_total) {
+  const std::vector<double> sin_70 = [] {
+    auto v = escala;
+    std::erase(v, 70.0);
+    return v;
+  }();
+  const std::vector<std::vector<double>> tablas = {
+      escala, sin_70, {120, 240}, {4}, {0.75, 1.5, 2.5, 500}, {400, 240, 95}, {35, 35, 70}};
+  for (const auto& disponibles : tablas)
+    for (const double maxima : {0.0, 16.0, 95.0, 240.0, 400.0, 630.0})
+      for (const double s : escala)
+        for (int n = 1; n <= 21; ++n) {
+          const auto paso = siguiente_seccion(s, n, maxima, disponibles);
+          if (!paso) continue;
+          SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(s) + ", largest " +
+                       std::to_string(maxima));
+          EXPECT_GT(paso->seccion * paso->conductores, s * n);
+          EXPECT_LE(paso->seccion, maxima);
+          EXPECT_LE(std::abs(paso->conductores - n), 1);
+          EXPECT_GE(paso->conductores, 1);
+        }
 }
 
 TEST(siguiente_seccion, sobre_el_registro_reescribe_el_numero) {

@@ -53,10 +53,10 @@ TEST_F(factores_test, orden_y_campos_de_cada_variante) {
   r.fijar_numero(campo::fact_capas, 0.85);
   calculo_bt a = r;
   a.fijar_texto(campo::tipo_inst, "A");
-  factores(r, base.bd(), variante_motor::enterrado, estado, 10);
+  factores_e(r, base.bd(), estado, 10);
   EXPECT_NEAR(estado.factor_aplicado, 0.9 * 0.8 * 0.7 * 0.6 * 0.8 * 1.0 * 0.95 * 0.85, 1e-12);
   a.fijar_numero(campo::fact_agrupa, 0);  // in air: no grouping factor stored
-  factores(a, base.bd(), variante_motor::aereo, estado, 10);
+  factores_a(a, base.bd(), estado, 10);
   EXPECT_NEAR(estado.factor_aplicado, 0.9 * 0.5 * 0.6 * 0.95 * 0.85, 1e-12);
 }
 
@@ -107,6 +107,8 @@ TEST_F(factores_test, agrupacion_al_aire) {
       {1, 20, 1, 1, 0.5, 0.90},  // N = 2: fixed, no lookup
       {1, 20, 2, 1, 0.5, 0.70},  // N = 3: table
       {1, 20, 4, 1, 0.5, 0.75},  // N = 5: fixed
+      {1, 20, 5, 1, 0.5, 0.75},  // N = 6: fixed, where the table has 0.57
+      {1, 20, 6, 1, 0.5, 0.57},  // N = 7: table, at or above
       {6, 30, 1, 2, 0.5, 0.85},  // arrangement row 2
       {6, 30, 4, 1, 0.5, 0.57},  // N = 5 lacking: next larger (6)
       {6, 30, 9, 1, 0.5, 0.57},  // N = 10 above all: the largest
@@ -184,8 +186,7 @@ TEST_F(factores_test, producto_de_la_comprobacion) {
   r.fijar_numero(campo::n_circu_cdt_temp, 2);
   r.fijar_numero(campo::circu_ad, 1);
   r.fijar_numero(campo::fact_agrupa, 0.5);
-  EXPECT_NEAR(factores_cdt(r, base.bd(), variante_motor::enterrado, estado, 100), 100 * 0.9 * 0.71,
-              1e-9);
+  EXPECT_NEAR(factores_e_cdt(r, base.bd(), estado, 100), 100 * 0.9 * 0.71, 1e-9);
   EXPECT_EQ(r.numero(campo::fact_agrupa_cdt), 0.71);
   EXPECT_EQ(r.numero(campo::fact_agrupa), 0.5);
   EXPECT_EQ(estado.factor_aplicado_m, 1.0);
@@ -203,6 +204,11 @@ TEST_F(factores_test, producto_de_la_comprobacion) {
   a.fijar_numero(campo::inst2, 26);  // no grouping: the copy stays
   EXPECT_NEAR(factores_cdt(a, base.bd(), variante_motor::aereo, estado, 100), 90, 1e-9);
   EXPECT_EQ(a.numero(campo::fact_agrupa_cdt), 0.7);
+  a.fijar_numero(campo::inst1, 1);
+  a.fijar_numero(campo::inst2, 20);
+  a.fijar_numero(campo::n_circu_cdt_temp, 6);  // N = 6: fixed 0.75, not the table's 0.57
+  EXPECT_NEAR(factores_a_cdt(a, base.bd(), estado, 100), 100 * 0.75 * 0.9, 1e-9);
+  EXPECT_EQ(a.numero(campo::fact_agrupa_cdt), 0.75);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(formula_secc_ct, secciones_requeridas) {
   EXPECT_LT(formula_secc_ct_trifasica(1000, 400, 0.8, 56, 12, 0.1), 0);
 }
 
+// k' x 10^-3 x x x L x I x sin phi, with k' the decimal 1.732 three-phase
+// (not sqrt 3, which is 0.0012 V more here) and 2 otherwise: to 1e-6, which
+// a check at the displayed 0.01 V cannot tell apart.
+TEST(termino_reactivo, exacto) {
+  EXPECT_NEAR(termino_reactivo(true, 1000, 400, 0.8, 0.1), 1.732 * 24, 1e-6);
+  EXPECT_NEAR(termino_reactivo(true, 100, 100, 0.9, 0.08), 1.732 * 0.8 * std::sqrt(0.19), 1e-6);
+  EXPECT_NEAR(termino_reactivo(false, 250, 80, 0.9, 0.1), 2 * 2 * std::sqrt(0.19), 1e-6);
+  EXPECT_NEAR(termino_reactivo(false, 50, 16, 1, 0.3), 0, 1e-12);  // cos 1: no reactive term
+  EXPECT_NEAR(termino_reactivo(true, 100, 60, 0, 0.5), 1.732 * 3, 1e-6);  // cos 0: sin 1
+}
+
 TEST(formula_ct, caida_de_una_seccion) {
   EXPECT_NEAR(formula_ct_trifasica(100, 100, 0.9, 56, 25, 0.08, 1), 11.74, 0.005);
   // The reactive 0.60 V is not halved by two conductors.

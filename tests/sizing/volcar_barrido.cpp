@@ -1,6 +1,6 @@
 // volcar_barrido [OUTPUT]: one line per sweep case with its outcome, its last
 // message and every number of the record, to compare two builds of the
-// engine case by case.
+// engine case by case (comparar_barrido.py BEFORE AFTER).
 
 #include <cstdio>
 #include <memory>

@@ -207,10 +207,14 @@ public:
         fallo_dialogo_ = "no se ha abierto el diálogo";
         return;
       }
+      // Nothing may be thrown through Qt's event loop: kept for after the wait.
       try {
         accion(d);
       } catch (const camino_cortado& e) {
         fallo_dialogo_ = e.what();
+      } catch (const std::exception& e) {
+        fallo_dialogo_ = e.what();
+        fatal_ = true;
       }
       if (d->isVisible()) d->close();
     });
@@ -221,6 +225,7 @@ public:
     if (fallo_dialogo_.empty()) return;
     const std::string f = std::move(fallo_dialogo_);
     fallo_dialogo_.clear();
+    if (fatal_) throw std::runtime_error(f);
     throw camino_cortado(f);
   }
 
@@ -232,6 +237,7 @@ private:
   QSet<QString> declaradas_;
   QMap<QString, QImage> fotos_;
   std::string fallo_dialogo_;
+  bool fatal_ = false;
 };
 
 // Picks the first preferred cable of step IV's list (shown in bold), or the

@@ -2,11 +2,15 @@
 
 #include "app/gestor_pantallas.h"
 #include "factors/calculo_bt_1024_fact_a.h"
+#include "factors/calculo_bt_1024_fact_e.h"
 #include "factors/fact_bandejas.h"
 
 namespace kolmatra {
 
 void registrar_pantallas_factores(gestor_pantallas& gestor) {
+  gestor.registrar(pantalla::factores_e, [](contexto& ctx, QWidget* p) -> QWidget* {
+    return new calculo_bt_1024_fact_e(ctx, p);
+  });
   gestor.registrar(pantalla::factores_a, [](contexto& ctx, QWidget* p) -> QWidget* {
     return new calculo_bt_1024_fact_a(ctx, p);
   });

@@ -60,6 +60,8 @@ rejilla_factores::rejilla_factores(const forma_rejilla& forma, QWidget* padre)
       r->setObjectName(forma_.botones + QStringLiteral("rotulo_c%1").arg(k));
       r->setWordWrap(true);
       r->setAlignment(Qt::AlignCenter);
+      // A grid layout does not grow a row for wrapped text: room for four lines.
+      r->setMinimumHeight(4 * r->fontMetrics().lineSpacing());
       disposicion_->addWidget(r, 1, primera_columna + k - 1);
       encabezados_.push_back(r);
     }
@@ -93,6 +95,12 @@ rejilla_factores::rejilla_factores(const forma_rejilla& forma, QWidget* padre)
       celdas_.push_back(l);
       disposicion_->addWidget(l, primera_fila + f - 1, primera_columna + c - 1);
     }
+  }
+
+  // Equal columns, so the captions wrap alike and the cells line up.
+  for (int c = 0; c < forma_.columnas; ++c) {
+    disposicion_->setColumnStretch(primera_columna + c, 1);
+    disposicion_->setColumnMinimumWidth(primera_columna + c, 48);
   }
 
   connect(grupo_columnas_, &QButtonGroup::idClicked, this, [this](int k) { clic(true, k); });

@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -183,7 +185,7 @@ void calculo_bt_1024_inst::construir() {
     const modo_carga modo_boton = m.m;
     connect(m.boton, &QRadioButton::clicked, this, [this, modo_boton] { elegir_modo(modo_boton); });
     QLineEdit* c = m.caja;
-    connect(c, &QLineEdit::editingFinished, this, [this, c] { confirmar_caja_carga(c); });
+    al_confirmar(c, [this, c] { confirmar_caja_carga(c); });
     ++fila;
   }
   rejilla_carga->addWidget(boton_ayuda(grupo_carga, "men1", 1, "Intensidad Nominal"), 0, 3);
@@ -196,8 +198,8 @@ void calculo_bt_1024_inst::construir() {
   rejilla_carga->addWidget(rendimiento_, 3, 6);
   rejilla_carga->addWidget(etiqueta(grupo_carga, QStringLiteral("%")), 3, 7);
   rejilla_carga->setColumnStretch(4, 1);
-  connect(coseno_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_coseno_caja);
-  connect(rendimiento_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_rendimiento_caja);
+  al_confirmar(coseno_, [this] { confirmar_coseno_caja(); });
+  al_confirmar(rendimiento_, [this] { confirmar_rendimiento_caja(); });
 
   // The coefficients.
   auto* grupo_coef = new QGroupBox(QStringLiteral("Coeficientes"), this);
@@ -224,7 +226,7 @@ void calculo_bt_1024_inst::construir() {
     if (calculo_bt* r = registro(); r && co_ins_->currentIndex() >= 0)
       r->fijar_numero(campo::co_ins, co_ins_->currentData().toDouble());
   });
-  connect(co_aux_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(co_aux_, [this] {
     const auto t = texto_confirmado(co_aux_);
     calculo_bt* r = registro();
     if (!t || !r) return;
@@ -256,7 +258,7 @@ void calculo_bt_1024_inst::construir() {
   rejilla_corto->setRowStretch(4, 1);
   connect(corto_si_, &QRadioButton::clicked, this, [this] { elegir_corto(true); });
   connect(corto_no_, &QRadioButton::clicked, this, [this] { elegir_corto(false); });
-  connect(int_corto_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(int_corto_, [this] {
     const auto t = texto_confirmado(int_corto_);
     calculo_bt* r = registro();
     if (!r) return;
@@ -308,9 +310,9 @@ void calculo_bt_1024_inst::construir() {
   rejilla_caida->addWidget(caidas_rbt_, 6, 0, 1, 4, Qt::AlignLeft);
   connect(caida_si_, &QRadioButton::clicked, this, [this] { elegir_caida(true); });
   connect(caida_no_, &QRadioButton::clicked, this, [this] { elegir_caida(false); });
-  connect(tpc_caida_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_porcentaje_caja);
-  connect(caida_tension_, &QLineEdit::editingFinished, this, &calculo_bt_1024_inst::confirmar_voltios_caja);
-  connect(longitud_, &QLineEdit::editingFinished, this, [this] {
+  al_confirmar(tpc_caida_, [this] { confirmar_porcentaje_caja(); });
+  al_confirmar(caida_tension_, [this] { confirmar_voltios_caja(); });
+  al_confirmar(longitud_, [this] {
     const auto t = texto_confirmado(longitud_);
     calculo_bt* r = registro();
     if (!r) return;
@@ -319,7 +321,7 @@ void calculo_bt_1024_inst::construir() {
   });
   connect(considerar_reactancia_, &QCheckBox::clicked, this, &calculo_bt_1024_inst::elegir_reactancia);
   connect(lista_reactancia_, &QComboBox::activated, this, &calculo_bt_1024_inst::elegir_lista_reactancia);
-  connect(reactancia_, &QLineEdit::editingFinished, this, [this] { texto_confirmado(reactancia_); });
+  al_confirmar(reactancia_, [this] { texto_confirmado(reactancia_); });
   connect(caidas_rbt_, &QPushButton::clicked, this, [this] {
     if (ctx_.documentos) ctx_.documentos->abrir_pdf(doc_caidas_tension);
   });
@@ -353,6 +355,17 @@ void calculo_bt_1024_inst::construir() {
   connect(atras, &QPushButton::clicked, this, [this] { volver(pantalla::tipo_corriente); });
 }
 
+void calculo_bt_1024_inst::al_confirmar(QLineEdit* c, std::function<void()> confirmar) {
+  // A message box the confirm opens takes the focus, and the focus-out must
+  // not confirm the box again meanwhile.
+  connect(c, &QLineEdit::editingFinished, this, [this, confirmar = std::move(confirmar)] {
+    if (confirmando_) return;
+    confirmando_ = true;
+    confirmar();
+    confirmando_ = false;
+  });
+}
+
 void calculo_bt_1024_inst::poner(QLineEdit* c, const QString& texto) {
   c->setText(texto);
   aceptado_[c] = texto;
@@ -360,12 +373,18 @@ void calculo_bt_1024_inst::poner(QLineEdit* c, const QString& texto) {
 
 void calculo_bt_1024_inst::rechazar(QLineEdit* c, const std::string& aviso) {
   c->setText(aceptado_[c]);
-  aviso_al_confirmar_ = true;
   if (ctx_.dialogo) ctx_.dialogo->aviso(aviso);
+  marcar_aviso();
+}
+
+void calculo_bt_1024_inst::marcar_aviso() {
+  // Set once the message has closed; cleared when the event that led to it
+  // (an Enter in the box) has been handled.
+  aviso_al_confirmar_ = true;
+  QTimer::singleShot(0, this, [this] { aviso_al_confirmar_ = false; });
 }
 
 std::optional<std::string> calculo_bt_1024_inst::texto_confirmado(QLineEdit* c) {
-  aviso_al_confirmar_ = false;
   const std::string t = con_punto(c->text().toStdString());
   c->setText(QString::fromStdString(t));
   if (en_blanco(t)) return std::nullopt;
@@ -459,8 +478,8 @@ void calculo_bt_1024_inst::confirmar_rendimiento_caja() {
   if (!e.aceptado()) {
     // Above 100 the box keeps what was typed, and "Continuar >>" refuses it.
     if (e.aviso == mensaje_fuera_de_rango) {
-      aviso_al_confirmar_ = true;
       if (ctx_.dialogo) ctx_.dialogo->aviso(e.aviso);
+      marcar_aviso();
     } else {
       rechazar(rendimiento_, e.aviso);
     }
@@ -533,10 +552,10 @@ void calculo_bt_1024_inst::confirmar_porcentaje_caja() {
     return;
   }
   if (e.limitado) {
-    aviso_al_confirmar_ = true;
+    tpc_caida_->setText(QStringLiteral("50"));
     if (ctx_.dialogo && ctx_.dialogo->pregunta_si_no(pregunta_caida_50) && ctx_.documentos)
       ctx_.documentos->abrir_pdf(doc_caidas_tension);
-    tpc_caida_->setText(QStringLiteral("50"));
+    marcar_aviso();
   }
   aceptado_[tpc_caida_] = tpc_caida_->text();
   if (e.voltios) poner(caida_tension_, q(*e.voltios, 1));
@@ -654,7 +673,7 @@ void calculo_bt_1024_inst::restaurar() {
 
 void calculo_bt_1024_inst::keyPressEvent(QKeyEvent* evento) {
   const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-  if (intro && aviso_al_confirmar_ && qobject_cast<QLineEdit*>(focusWidget())) {
+  if (intro && aviso_al_confirmar_) {
     aviso_al_confirmar_ = false;
     evento->accept();
     return;

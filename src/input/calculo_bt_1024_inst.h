@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,10 +58,14 @@ private:
   void confirmar_pendiente();
   void seguir();
 
+  // Connects a box's confirm, run once at a time.
+  void al_confirmar(QLineEdit* caja, std::function<void()> confirmar);
   // A box set by the program; its text is what a refused value falls back to.
   void poner(QLineEdit* caja, const QString& texto);
   // A refusal: the message, and the box back to its last accepted text.
   void rechazar(QLineEdit* caja, const std::string& aviso);
+  // A confirm showed a message: the Enter that led to it goes no further.
+  void marcar_aviso();
   // Comma replaced; the text to confirm, or nullopt when blank.
   std::optional<std::string> texto_confirmado(QLineEdit* caja);
   calculo_bt* registro();
@@ -98,6 +103,7 @@ private:
   // The last confirm told the user something: the Enter that confirmed it
   // does not go on with "Continuar >>".
   bool aviso_al_confirmar_ = false;
+  bool confirmando_ = false;
   bool continua_ = false;
   std::string tipo_instalacion_;
 };

@@ -36,8 +36,10 @@ std::optional<std::string> elegido(QFileDialog& dialogo) {
 }  // namespace
 
 QWidget* dialogos_qt::padre() const {
-  if (propietario_) return propietario_;
-  return QApplication::activeWindow();
+  // Over the screen the user is working on, so that closing the box gives
+  // that screen back its place on top; the main window otherwise.
+  if (QWidget* activa = QApplication::activeWindow()) return activa;
+  return propietario_;
 }
 
 void dialogos_qt::aviso(const std::string& mensaje, const std::string& titulo) {

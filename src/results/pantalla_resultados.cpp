@@ -1,29 +1,27 @@
 #include "results/pantalla_resultados.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QSizePolicy>
+#include <QSpacerItem>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/contexto.h"
 #include "app/documentos.h"
 #include "app/fichero_dialogos.h"
 #include "app/gestor_pantallas.h"
-#include "app/icono.h"
 #include "app/receptor_dialogos.h"
 #include "app/rutas.h"
 #include "calculation/error_usuario.h"
@@ -64,11 +62,10 @@ void negrita(QWidget* w, bool si) {
 }  // namespace
 
 pantalla_resultados::pantalla_resultados(contexto& ctx, QWidget* propietario, variante_motor variante)
-    : QWidget(propietario, Qt::Window), ctx_(ctx), variante_(variante) {
-  const bool enterrado = variante_ == variante_motor::enterrado;
-  setObjectName(QString::fromUtf8(enterrado ? pantalla::resultados_e.data() : pantalla::resultados_a.data()));
-  setWindowTitle(QString::fromStdString(titulo_resultados(variante_)));
-  setWindowIcon(icono_programa(ctx_.estado.directorio_p));
+    : marco_pantalla(ctx, propietario,
+                     (variante == variante_motor::enterrado ? pantalla::resultados_e : pantalla::resultados_a).data(),
+                     QString::fromStdString(titulo_resultados(variante))),
+      variante_(variante) {
   estado_.almacenado = ctx_.estado.existente && ctx_.estado.existente_calc;
 
   if (ctx_.calculo.abierto() && ctx_.bd) {
@@ -84,9 +81,7 @@ pantalla_resultados::pantalla_resultados(contexto& ctx, QWidget* propietario, va
   construir();
   // Sized with every part shown (the result lines and the dwelling table
   // appear later), so nothing grows the window after it opens.
-  constexpr int ancho = 1000;
-  const int alto = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(ancho) : sizeHint().height();
-  resize(ancho, std::min(alto, 740));
+  terminar();
   mostrar();
   if (ctx_.calculo.abierto()) copiar_factores_cdt(ctx_.calculo.registro(), variante_);
 }
@@ -126,11 +121,11 @@ void pantalla_resultados::construir() {
   g_tipo->addWidget(letra_, 3, 0, 1, 2);
   g_tipo->setColumnStretch(1, 1);
   arriba->addWidget(tipo, 1);
-  auto* logo = new QLabel(this);
-  logo->setObjectName(QStringLiteral("logo"));
-  logo->setPixmap(QPixmap(qstring_ruta(resolver_ruta(ctx_.estado.directorio_p, "kolmatra/logo_tarvessaf.png"))));
-  logo->setAlignment(Qt::AlignCenter);
-  arriba->addWidget(logo);
+  auto* marca = new QLabel(this);
+  marca->setObjectName(QStringLiteral("logo"));
+  mostrar_imagen(marca, resolver_ruta(ctx_.estado.directorio_p, "kolmatra/logo_tarvessaf.png"));
+  marca->setAlignment(Qt::AlignCenter);
+  arriba->addWidget(marca);
   raiz->addLayout(arriba);
 
   // Cable and results side by side.
@@ -144,11 +139,7 @@ void pantalla_resultados::construir() {
   fila(g_cable, 2, 0, QStringLiteral("Tensión utilizada:"), "et_tension");
   fila(g_cable, 3, 0, QStringLiteral("Composición de cable:"), "et_comp_cable");
   for (const char* n : {"et_nombre_cable", "et_comp_cable"}) etiquetas_[n]->setWordWrap(true);
-  auto* foto = new QLabel(cable);
-  foto->setObjectName(QStringLiteral("foto_cable"));
-  foto->setFixedSize(160, 120);
-  foto->setScaledContents(true);
-  foto->setFrameShape(QFrame::StyledPanel);
+  QLabel* foto = imagen("foto_cable", QSize(160, 120));
   g_cable->addWidget(foto, 4, 0, 1, 2, Qt::AlignHCenter);
   g_cable->setRowStretch(5, 1);
   g_cable->setColumnStretch(1, 1);
@@ -328,58 +319,38 @@ void pantalla_resultados::construir() {
 
   // The buttons, in the order of the work.
   auto* botones = new QHBoxLayout;
-  const auto boton = [this, botones](const QString& texto, const char* nombre) {
-    auto* b = new QPushButton(texto, this);
-    b->setObjectName(QString::fromUtf8(nombre));
+  const auto nuevo_boton = [this, botones](const QString& texto, const char* nombre) {
+    QPushButton* b = boton(nombre, texto);
     b->setMinimumWidth(110);
     botones->addWidget(b);
     return b;
   };
-  atras_ = boton(QStringLiteral("<< Atrás"), "atras");
-  cancelar_ = boton(QStringLiteral("Cancelar (X)"), "cancelar");
+  atras_ = nuevo_boton(QStringLiteral("<< Atrás"), "atras");
+  cancelar_ = nuevo_boton(QStringLiteral("Cancelar (X)"), "cancelar");
   botones->addStretch();
-  formulario_ = boton(QStringLiteral("Ver Formulario"), "ver_formulario");
-  salvar_ = boton(QStringLiteral("Salvar Cálculo"), "salvar_calculo");
-  informe_ = boton(QStringLiteral("Informe"), "informe");
-  calcular_ = boton(QStringLiteral("Calcular"), "calcular");
+  formulario_ = nuevo_boton(QStringLiteral("Ver Formulario"), "ver_formulario");
+  salvar_ = nuevo_boton(QStringLiteral("Salvar Cálculo"), "salvar_calculo");
+  informe_ = nuevo_boton(QStringLiteral("Informe"), "informe");
+  calcular_ = nuevo_boton(QStringLiteral("Calcular"), "calcular");
   raiz->addLayout(botones);
-  setTabOrder(atras_, cancelar_);
-  setTabOrder(cancelar_, formulario_);
-  setTabOrder(formulario_, salvar_);
-  setTabOrder(salvar_, informe_);
-  setTabOrder(informe_, calcular_);
+  // The whole width a 1024-pixel screen gives, so that long texts wrap.
+  raiz->addItem(new QSpacerItem(984, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+  orden_tab({atras_, cancelar_, formulario_, salvar_, informe_, calcular_});
 
   connect(calcular_, &QPushButton::clicked, this, &pantalla_resultados::calcular);
   connect(informe_, &QPushButton::clicked, this, &pantalla_resultados::informe);
   connect(salvar_, &QPushButton::clicked, this, [this] { salvar_calculo(ctx_); });
   connect(atras_, &QPushButton::clicked, this, &pantalla_resultados::atras);
-  connect(cancelar_, &QPushButton::clicked, this, [this] {
-    if (ctx_.pantallas) ctx_.pantallas->cerrar_todas();
-  });
+  connect(cancelar_, &QPushButton::clicked, this, &pantalla_resultados::cancelar_todas);
   connect(formulario_, &QPushButton::clicked, this, [this] {
     if (ctx_.documentos) ctx_.documentos->abrir_pdf(doc_formulario);
   });
-
-  // Enter presses the focused button, or else the next step of the work:
-  // "Calcular" while it can run, then "Informe".
-  for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    auto* atajo = new QShortcut(tecla, this);
-    connect(atajo, &QShortcut::activated, this, [this] {
-      auto* enfocado = qobject_cast<QPushButton*>(focusWidget());
-      if (enfocado && enfocado->isEnabled())
-        enfocado->click();
-      else if (calcular_->isEnabled())
-        calcular_->click();
-      else if (informe_->isEnabled())
-        informe_->click();
-    });
-  }
 
   // The cable photo; a missing picture leaves the frame empty.
   if (ctx_.calculo.abierto()) {
     const auto ruta = localizar_fichero(ctx_.calculo.registro().texto_recortado(campo::imagen_p),
                                         ctx_.estado.directorio_p, "archivos/Fotos_BT/Min");
-    if (!ruta.empty()) foto->setPixmap(QPixmap(qstring_ruta(ruta)));
+    if (!ruta.empty()) mostrar_imagen(foto, ruta);
   }
 }
 
@@ -404,23 +375,11 @@ void pantalla_resultados::mostrar() {
   const bool hay_registro = ctx_.calculo.abierto();
   calcular_->setEnabled(hay_registro && textos_.calcular_activo);
   informe_->setEnabled(hay_registro && textos_.informe_activo);
-  calcular_->setDefault(calcular_->isEnabled());
-  informe_->setDefault(!calcular_->isEnabled() && informe_->isEnabled());
-}
-
-void pantalla_resultados::showEvent(QShowEvent* evento) {
-  QWidget::showEvent(evento);
-  if (centrada_) return;
-  centrada_ = true;
-  if (QScreen* pantalla = screen()) {
-    const QRect zona = pantalla->availableGeometry();
-    QRect marco = frameGeometry();
-    marco.moveCenter(zona.center());
-    move(marco.topLeft().x() < zona.left() ? zona.left() : marco.topLeft().x(),
-         marco.topLeft().y() < zona.top() ? zona.top() : marco.topLeft().y());
-  }
-  QWidget* primero = calcular_->isEnabled() ? calcular_ : informe_->isEnabled() ? informe_ : salvar_;
-  primero->setFocus();
+  // Enter presses the next step of the work.
+  QPushButton* siguiente = calcular_->isEnabled() ? calcular_ : informe_->isEnabled() ? informe_ : nullptr;
+  calcular_->setDefault(siguiente == calcular_);
+  informe_->setDefault(siguiente == informe_);
+  (siguiente ? siguiente : salvar_)->setFocus();
 }
 
 void pantalla_resultados::calcular() {
@@ -435,11 +394,19 @@ void pantalla_resultados::calcular() {
     receptor = propio.get();
   }
   motor_ = estado_motor{};
-  estado_.calculo = kolmatra::calcular(ctx_.calculo.registro(), *ctx_.bd, *receptor, variante_, motor_);
+  calculo_bt& r = ctx_.calculo.registro();
+  try {
+    estado_.calculo = kolmatra::calcular(r, *ctx_.bd, *receptor, variante_, motor_);
+  } catch (const std::exception& e) {
+    // The engine reports every foreseen stop itself; anything else must not
+    // leave half a result in the record, nor end the program.
+    borrar_resultados(r);
+    estado_.calculo = resultado_calculo{};
+    receptor->mensaje(std::string("El cálculo se ha detenido por un error inesperado: ") + e.what());
+  }
   ctx_.estado.factor_aplicado = motor_.factor_aplicado;
   ctx_.estado.factor_aplicado_m = motor_.factor_aplicado_m;
   mostrar();
-  if (informe_->isEnabled()) informe_->setFocus();
 }
 
 void pantalla_resultados::informe() {
@@ -462,10 +429,7 @@ void pantalla_resultados::atras() {
   if (ctx_.estado.existente) ctx_.estado.existente_calc = false;
   const std::string_view anterior =
       variante_ == variante_motor::enterrado ? pantalla::factores_e : pantalla::factores_a;
-  if (ctx_.pantallas)
-    ctx_.pantallas->atras(this, anterior);
-  else
-    close();
+  volver(anterior);
 }
 
 }  // namespace kolmatra

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QWidget>
 
 #include <map>
 #include <string>
 
+#include "app/marco_pantalla.h"
 #include "results/textos_resultados.h"
 #include "sizing/estado_motor.h"
 
@@ -17,8 +17,9 @@ struct contexto;
 
 // calculo_bt_1024_final_e (buried) and calculo_bt_1024_final_a (in air):
 // what the calculation holds, "Calcular", the report and the saving. Every
-// text comes from textos_resultados; the screen only places it.
-class pantalla_resultados final : public QWidget {
+// text comes from textos_resultados; the screen only places it. Enter
+// presses "Calcular" while it can run, then "Informe".
+class pantalla_resultados final : public marco_pantalla {
   Q_OBJECT
 
 public:
@@ -32,21 +33,16 @@ public:
   // "Informe": the filled layout in a print preview.
   void informe();
 
-protected:
-  void showEvent(QShowEvent* evento) override;
-
 private:
   void construir();
   void mostrar();
   void atras();
 
-  contexto& ctx_;
   const variante_motor variante_;
   estado_resultados estado_;
   estado_motor motor_;
   descripciones_instalacion descripciones_;
   textos_pantalla textos_;
-  bool centrada_ = false;
 
   std::map<std::string, QLabel*, std::less<>> etiquetas_;
   QLabel* letra_ = nullptr;

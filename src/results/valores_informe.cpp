@@ -108,7 +108,9 @@ std::string designacion_cable(const calculo_bt& r) {
     return nombre + " " + std::to_string(n) + "x" + numero_seccion(seccion);
   };
   if (r.empieza_por(campo::cable, "Al Dunavel")) {
-    if (seccion < 95.0) return con_seccion(conductores);
+    // The reduced conductor is one of a multi-conductor cable's cores; a
+    // single-core cable would read "0x".
+    if (seccion < 95.0 || conductores < 2) return con_seccion(conductores);
     std::string t = con_seccion(conductores - 1);
     if (es_codigo(seccion, 95.0)) t += "/50 Al";
     if (es_codigo(seccion, 150.0)) t += "/95 Al";

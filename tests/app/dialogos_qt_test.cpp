@@ -118,5 +118,27 @@ TEST(dialogos_qt_test, dialogo_de_guardar_propone_nombre_y_anade_la_extension) {
   EXPECT_EQ(QString::fromStdString(*r), QDir(carpeta.path()).filePath(QStringLiteral("Calculo.qtz")));
 }
 
+TEST(dialogos_qt_test, el_aviso_sale_sobre_la_pantalla_activa_y_si_no_sobre_el_propietario) {
+  QWidget principal, pantalla(&principal, Qt::Window);
+  principal.show();
+  pantalla.show();
+  dialogos_qt d(&principal);
+  QWidget* padre = nullptr;
+  auto mirar = [&padre](QWidget* caja) {
+    padre = caja->parentWidget();
+    static_cast<QMessageBox*>(caja)->accept();
+  };
+
+  QApplication::setActiveWindow(&pantalla);
+  al_aparecer(mirar);
+  d.aviso("uno");
+  EXPECT_EQ(padre, &pantalla);
+
+  QApplication::setActiveWindow(nullptr);
+  al_aparecer(mirar);
+  d.aviso("dos");
+  EXPECT_EQ(padre, &principal);
+}
+
 }  // namespace
 }  // namespace kolmatra

@@ -457,7 +457,7 @@ TEST_F(carga, negativos_y_valores_que_no_caben_se_rechazan_en_su_caja) {
 TEST_F(carga, intro_en_una_caja_rechazada_no_sigue) {
   suministro(1, "400");
   abrir_pantalla();
-  p->activateWindow();
+  QApplication::setActiveWindow(p);
   caja("intensidad")->setFocus();
   caja("intensidad")->setText("-5");
   QTest::keyClick(caja("intensidad"), Qt::Key_Return);
@@ -468,6 +468,37 @@ TEST_F(carga, intro_en_una_caja_rechazada_no_sigue) {
   QTest::keyClick(caja("intensidad"), Qt::Key_Return);
   EXPECT_DOUBLE_EQ(r().numero(campo::intensidad), 100.0);
   EXPECT_EQ(pedidas, std::vector<std::string>{std::string(pantalla::factores_a)});
+}
+
+TEST_F(carga, un_aviso_que_quita_el_foco_no_confirma_otra_vez) {
+  dialogos_con_foco con_foco(guion);
+  ctx.dialogo = &con_foco;
+  suministro(1, "400");
+  abrir_pantalla();
+  QApplication::setActiveWindow(p);
+  pulsar(p, "caida_si");
+  caja("tpc_caida")->setFocus();
+  caja("tpc_caida")->setText("60");
+  guion.respuestas.push_back(false);
+  QTest::keyClick(caja("tpc_caida"), Qt::Key_Return);
+  EXPECT_EQ(guion.preguntas.size(), 1u);
+  EXPECT_EQ(texto("tpc_caida"), "50");
+  EXPECT_TRUE(pedidas.empty());
+
+  caja("intensidad")->setFocus();
+  caja("intensidad")->setText("-5");
+  QTest::keyClick(caja("intensidad"), Qt::Key_Return);
+  EXPECT_EQ(avisos(), std::vector<std::string>{"El valor de Intensidad de corriente no puede ser negativo."});
+  EXPECT_TRUE(pedidas.empty());
+
+  // The efficiency keeps its text above 100: still one message.
+  pulsar(p, "opt_mecanica");
+  caja("rend_motor")->setFocus();
+  caja("rend_motor")->setText("120");
+  QTest::keyClick(caja("rend_motor"), Qt::Key_Return);
+  EXPECT_EQ(avisos().size(), 2u);
+  EXPECT_EQ(avisos().back(), "Valor fuera de rango");
+  EXPECT_TRUE(pedidas.empty());
 }
 
 TEST_F(carga, tension_0_no_convierte_y_deja_los_valores_de_antes) {

@@ -4,11 +4,13 @@
 // prepared as steps I to IV leave it, and the user's actions on lists,
 // boxes and buttons.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,35 @@ protected:
       });
   }
   std::vector<std::string> pedidas;
+};
+
+// Answers from the script, and takes the focus while it asks, as a real
+// message box does: the box being confirmed loses it meanwhile.
+class dialogos_con_foco final : public dialogos {
+public:
+  explicit dialogos_con_foco(dialogos& guion) : guion_(guion) {}
+  void aviso(const std::string& mensaje, const std::string& titulo = {}) override {
+    quitar_foco();
+    guion_.aviso(mensaje, titulo);
+  }
+  bool pregunta_si_no(const std::string& mensaje, const std::string& titulo = {}) override {
+    quitar_foco();
+    return guion_.pregunta_si_no(mensaje, titulo);
+  }
+  std::optional<std::string> abrir_fichero(const std::string& t, const std::string& c, const filtro_fichero& f,
+                                           const std::string& b) override {
+    return guion_.abrir_fichero(t, c, f, b);
+  }
+  std::optional<std::string> guardar_fichero(const std::string& t, const std::string& c, const std::string& n,
+                                             const filtro_fichero& f) override {
+    return guion_.guardar_fichero(t, c, n, f);
+  }
+
+private:
+  static void quitar_foco() {
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  }
+  dialogos& guion_;
 };
 
 // Picks an item of a list as the user does.

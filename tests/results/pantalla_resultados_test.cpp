@@ -263,6 +263,40 @@ TEST_F(resultados, textos_y_negritas_en_las_etiquetas) {
   }
 }
 
+TEST_F(resultados, guardado_antes_de_calcular_se_reabre_con_ceros) {
+  calculo_bt& r = preparar(caso_enterrado());
+  auto* p = abrir_resultados(r);
+  const std::string fichero = texto_utf8(raiz / "ficheros" / "sin_calcular.qtz");
+  guion.ficheros.push_back(fichero);
+  pulsar(p, "salvar_calculo");
+  guion.ficheros.push_back(fichero);
+  abrir_fic(ctx);
+  borrar_cerradas();
+  auto* q = actual<pantalla_resultados>();
+  EXPECT_EQ(texto(q, "et_secc_int"), "0 mm²");
+  EXPECT_EQ(texto(q, "et_ncircu_int"), "0");
+  EXPECT_EQ(texto(q, "et_int_max"), "0.00 A");
+  EXPECT_EQ(texto(q, "et_secc_final"), "0 mm²");
+  EXPECT_TRUE(activo(q, "informe"));
+  EXPECT_FALSE(activo(q, "calcular"));
+}
+
+TEST_F(resultados, reabierto_con_dos_conductores_y_la_regla_subterranea) {
+  calculo_bt& r = preparar(caso_aereo());
+  r.fijar_numero(campo::seccion, 35);
+  r.fijar_numero(campo::n_circuint, 2);
+  r.fijar_numero(campo::intmax, 110.5);
+  r.fijar_numero(campo::inst1, 7);
+  r.fijar_flag(campo::inst1aux, true);
+  ctx.estado.existente = true;
+  ctx.estado.existente_calc = true;
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_a);
+  EXPECT_EQ(texto(p, "et_int_max"), "221.00 A");
+  EXPECT_EQ(texto(p, "et_inst1"), bd->instalacion(2)->descripcio);
+  EXPECT_FALSE(visible(p, "et_RBT"));
+  EXPECT_FALSE(visible(p, "circuitos_vivienda"));
+}
+
 TEST_F(resultados, lo_que_no_aplica_se_oculta) {
   calculo_bt& r = preparar(caso_aereo());
   auto* p = abrir_resultados(r);

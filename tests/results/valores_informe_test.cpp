@@ -124,6 +124,7 @@ TEST(valores_informe, designacion_del_cable) {
     {"Al Dunavel XZ1 (S)", 2, 95,  "Al Dunavel XZ1 (S) 1x95/50 Al"},
     {"Al Dunavel XZ1 (S)", 2, 120, "Al Dunavel XZ1 (S) 1x120"},
     {"Al Dunavel XZ1 (S)", 2, 70,  "Al Dunavel XZ1 (S) 2x70"},
+    {"Al Dunavel XZ1 (S)", 1, 150, "Al Dunavel XZ1 (S) 1x150"},  // single-core: never "0x150"
     {"Dunavel RV-K 0,6/1 kV", 2, 2.5, "Dunavel RV-K 0,6/1 kV 2x2.5"},
     {"Dunavel Al RV 0,6/1 kV", 1, 240, "Dunavel Al RV 0,6/1 kV 1x240"},  // begins with "Dunavel"
     {"RZ 0,6/1 kV Cu (haz aéreo)", 2, 16, "RZ 0,6/1 kV Cu (haz aéreo)"},

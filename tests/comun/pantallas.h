@@ -91,6 +91,8 @@ protected:
 
     ctx.dialogo = &guion;
     ctx.shell = &shell;
+    // The document opener makes its probe folder in here.
+    fs::create_directories(raiz.parent_path() / "sondas");
     documentos = std::make_unique<abridor_documentos>(shell, guion, raiz, raiz.parent_path() / "sondas");
     ctx.documentos = documentos.get();
     ctx.mensajes = &mensajes;

@@ -501,6 +501,19 @@ TEST_F(carga, un_aviso_que_quita_el_foco_no_confirma_otra_vez) {
   EXPECT_TRUE(pedidas.empty());
 }
 
+TEST_F(carga, las_dos_pantallas_caben_en_1024_x_768) {
+  for (int tipo_cor : {1, 3}) {
+    suministro(tipo_cor, "400");
+    for (std::string_view nombre : {pantalla::tipo_corriente, pantalla::carga}) {
+      QWidget* w = abrir<QWidget>(nombre);
+      EXPECT_LE(w->width(), 1024) << nombre;
+      EXPECT_LE(w->height(), 768 - 40) << nombre;  // room for the title bar
+    }
+    gestor().cerrar_todas();
+    borrar_cerradas();
+  }
+}
+
 TEST_F(carga, tension_0_no_convierte_y_deja_los_valores_de_antes) {
   suministro(1, "0");
   abrir_pantalla();

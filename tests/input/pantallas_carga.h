@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +20,6 @@ namespace kolmatra::pruebas {
 
 class prueba_carga : public prueba_pantallas {
 protected:
-  void SetUp() override {
-    prueba_pantallas::SetUp();
-    // The document opener makes its probe folder in here.
-    std::filesystem::create_directories(raiz.parent_path() / "sondas");
-  }
-
   // A new calculation after step IV: installation type 9 in conduit
   // (system 16, variant 30), a cable made in both forms.
   calculo_bt& registro_preparado() {

@@ -185,7 +185,7 @@ TEST_F(resultados, calcular_solo_cambia_el_cuadro_de_resultado) {
     if (enterrado) {
       r.fijar_numero(campo::fact_agrupa, 0.55);
     } else {
-      prueba::en_bandejas(r, 0.55, 0.8);
+      en_bandejas(r, 0.55, 0.8);
     }
     auto* p = abrir_resultados(r);
     std::map<std::string, std::string> al_abrir;
@@ -207,7 +207,7 @@ TEST_F(resultados, calcular_solo_cambia_el_cuadro_de_resultado) {
 
 TEST_F(resultados, la_nota_de_seccion_minima_se_muestra_en_peso_normal) {
   // 1 A in copper sizes below the buried minimum of 6 mm².
-  prueba::caso_barrido caso = caso_enterrado();
+  caso_barrido caso = caso_enterrado();
   caso.intensidad = 1;
   caso.corto = {};
   caso.caida = {};

@@ -141,7 +141,7 @@ protected:
   QTemporaryDir temporal_;
   std::filesystem::path raiz;
   dialogos_guion guion;
-  prueba::shell_falso shell;
+  pruebas::shell_falso shell;
   receptor_dialogos mensajes{guion};
   std::unique_ptr<abridor_documentos> documentos;
   std::unique_ptr<bd_dis_cable> bd;

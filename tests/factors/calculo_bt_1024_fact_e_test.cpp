@@ -19,6 +19,7 @@
 
 #include "calculation/decimal.h"
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "input/pantallas_carga.h"
 #include "factors/rejilla_factores.h"
 #include "factors/rejillas_enterrado.h"
@@ -60,10 +61,7 @@ protected:
 
   // A new calculation with the installation codes and the cable's data.
   calculo_bt& registro(int inst1, int inst2, int inst3, const char* aisla = "XLPE", int uni_tri = 1) {
-    calculo_bt& c = ctx.calculo.crear_nuevo();
-    c.fijar_numero(campo::inst1, inst1);
-    c.fijar_numero(campo::inst2, inst2);
-    c.fijar_numero(campo::inst3, inst3);
+    calculo_bt& c = ctx.calculo.crear_desde(registro_instalacion(inst1, inst2, inst3));
     c.fijar_texto(campo::aisla, aisla);
     c.fijar_numero(campo::uni_tri, uni_tri);
     c.fijar_numero(campo::num_conduc, uni_tri == 1 ? 1 : 3);

@@ -6,7 +6,7 @@
 
 #include "input/datos_carga.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 namespace {
 
 TEST(datos_carga, numero_al_inicio_del_texto) {
@@ -266,4 +266,4 @@ TEST(datos_carga, tipo_de_la_fila) {
 }
 
 }  // namespace
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -33,7 +33,7 @@ resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) 
 
 class ambas : public resultados, public ::testing::WithParamInterface<bool> {
 protected:
-  prueba::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
+  pruebas::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
 };
 
 TEST_P(ambas, calcular_una_vez_muestra_lo_que_da_el_motor) {
@@ -126,7 +126,7 @@ TEST_F(resultados, una_ejecucion_detenida_lo_dice_y_no_deja_resultados) {
 
 TEST_F(resultados, seccion_de_caida_negativa_guardada_muestra_ceros) {
   // A reactance far above what the permitted drop leaves room for.
-  prueba::caso_barrido caso = caso_enterrado();
+  pruebas::caso_barrido caso = caso_enterrado();
   caso.caida = {250, 0.5, 5.0};
   calculo_bt& r = preparar(caso);
   auto* p = abrir_resultados(r);
@@ -152,14 +152,14 @@ TEST_F(resultados, seccion_de_caida_negativa_guardada_muestra_ceros) {
 
 TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
   const auto tipo8 = [this] {
-    for (const auto& i : prueba::instalaciones_permitidas())
+    for (const auto& i : pruebas::instalaciones_permitidas())
       if (i.tipo == 8 && !bd->cables_aceptados(i.tipo, i.sistema, i.variante).empty()) return i;
-    return prueba::instalacion_elegida{};
+    return pruebas::instalacion_elegida{};
   }();
   ASSERT_EQ(tipo8.tipo, 8);
   const auto cable = bd->cables_aceptados(tipo8.tipo, tipo8.sistema, tipo8.variante).front();
-  const int uni_tri = prueba::disposiciones_permitidas(8, cable).front();
-  calculo_bt& r = preparar({tipo8, cable.id, uni_tri, 2, 16, {}, {}, prueba::juego_factores::defecto});
+  const int uni_tri = pruebas::disposiciones_permitidas(8, cable).front();
+  calculo_bt& r = preparar({tipo8, cable.id, uni_tri, 2, 16, {}, {}, pruebas::juego_factores::defecto});
   auto* p = abrir_resultados(r);
   EXPECT_FALSE(visible(p, "circuitos_vivienda"));
   pulsar(p, "calcular");

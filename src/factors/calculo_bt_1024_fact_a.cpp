@@ -314,10 +314,8 @@ void calculo_bt_1024_fact_a::preparar_rejilla(calculo_bt& r) {
 void calculo_bt_1024_fact_a::activar_fila(int fila, bool agrupacion_fija) {
   rejilla_->activar_fila(fila);
   if (!agrupacion_fija) return;
-  // Whatever the row (2, or 3 under a ceiling), its cells show the factors
-  // that are applied for 2 and 6 circuits.
   for (const aire::celda_cambiada& c : aire::celdas_cambiadas)
-    rejilla_->fijar_texto(c.columna, fila, QString::fromUtf8(c.texto));
+    if (c.fila == fila) rejilla_->fijar_texto(c.columna, c.fila, QString::fromUtf8(c.texto));
 }
 
 void calculo_bt_1024_fact_a::elegir_cuenta(int circu_ad, bool aisladores) {

@@ -36,17 +36,18 @@ inline constexpr const char* texto_un_mismo = "un mismo";
 const char* texto_celda(int columna, int fila);
 
 // Type 1 with system 20: the grouping factor is fixed for some totals, and
-// the activated row shows those values in the cells of 2 and 6 circuits.
+// row 2 shows those values in the cells of 2 and 6 circuits.
 bool agrupacion_fija(int inst1, int inst2);
 inline constexpr double factor_fijo_2 = 0.90;
 inline constexpr double factor_fijo_6 = 0.75;
-// The columns whose cells agrupacion_fija changes, with their texts.
+// The cells that agrupacion_fija changes, with their texts.
 struct celda_cambiada {
   int columna;
+  int fila;
   const char* texto;
 };
-inline constexpr std::array<celda_cambiada, 2> celdas_cambiadas = {celda_cambiada{2, "0.90"},
-                                                                   celda_cambiada{5, "0.75"}};
+inline constexpr std::array<celda_cambiada, 2> celdas_cambiadas = {
+    celda_cambiada{2, 2, "0.90"}, celda_cambiada{5, 2, "0.75"}};
 
 // Installation system 26 ("Sobre aisladores"): no grid, row 4 and 1.00.
 inline constexpr int sistema_aisladores = 26;

@@ -15,8 +15,8 @@
 namespace kolmatra {
 namespace {
 
-using prueba::caso_barrido;
-using prueba::juego_factores;
+using pruebas::caso_barrido;
+using pruebas::juego_factores;
 
 // Every criterion runs: ampacity, short-circuit, and the voltage drop with
 // its check at conductor temperature stepping up from the ampacity solution.
@@ -37,7 +37,7 @@ const bd_dis_cable& bd_caliente() {
 
 void correr(benchmark::State& state, const caso_barrido& caso) {
   const bd_dis_cable& bd = bd_caliente();
-  const calculo_bt base = prueba::registro_barrido(bd, caso);
+  const calculo_bt base = pruebas::registro_barrido(bd, caso);
   const variante_motor v = variante_de(base);
   {
     // The case must reach every criterion, or the figure says less.
@@ -70,7 +70,7 @@ void calcular_aereo(benchmark::State& state) { correr(state, caso_aereo()); }
 
 // What the loop above spends outside the engine: putting the record back.
 void copiar_registro(benchmark::State& state) {
-  const calculo_bt base = prueba::registro_barrido(bd_caliente(), caso_enterrado());
+  const calculo_bt base = pruebas::registro_barrido(bd_caliente(), caso_enterrado());
   calculo_bt r = base;
   for (auto _ : state) {
     r = base;
@@ -83,8 +83,8 @@ void barrido(benchmark::State& state) {
   long ejecuciones = 0;
   for (auto _ : state) {
     ejecuciones = 0;
-    prueba::recorrer_barrido(bd, [&](const caso_barrido& caso) {
-      calculo_bt r = prueba::registro_barrido(bd, caso);
+    pruebas::recorrer_barrido(bd, [&](const caso_barrido& caso) {
+      calculo_bt r = pruebas::registro_barrido(bd, caso);
       const variante_motor v = variante_de(r);
       copiar_factores_cdt(r, v);
       registro_mensajes m;
@@ -102,7 +102,7 @@ void barrido(benchmark::State& state) {
 // Start-up: open the database and run the first calculation, every table
 // read from the file.
 void primer_calculo(benchmark::State& state) {
-  const calculo_bt base = prueba::registro_barrido(bd_caliente(), caso_enterrado());
+  const calculo_bt base = pruebas::registro_barrido(bd_caliente(), caso_enterrado());
   const variante_motor v = variante_de(base);
   for (auto _ : state) {
     const bd_dis_cable bd(KOLMATRA_BD);

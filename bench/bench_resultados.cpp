@@ -35,9 +35,9 @@ contexto& contexto_guardado() {
     bd = std::make_unique<bd_dis_cable>(KOLMATRA_BD);
     ctx.bd = bd.get();
     ctx.estado.directorio_p = carpeta;
-    const prueba::caso_barrido caso{{7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10},
-                                    prueba::juego_factores::defecto};
-    calculo_bt& r = ctx.calculo.crear_desde(prueba::registro_barrido(*bd, caso));
+    const pruebas::caso_barrido caso{{7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10},
+                                    pruebas::juego_factores::defecto};
+    calculo_bt& r = ctx.calculo.crear_desde(pruebas::registro_barrido(*bd, caso));
     const auto cable = bd->cable(caso.cable);
     r.fijar_texto(campo::imagen, texto_utf8(carpeta / "archivos" / "Fotos_BT" / cable->imagen));
     r.fijar_texto(campo::imagen_p, texto_utf8(carpeta / "archivos" / "Fotos_BT" / "Min" / cable->imagen));

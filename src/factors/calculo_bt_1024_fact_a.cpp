@@ -386,6 +386,11 @@ void calculo_bt_1024_fact_a::continuar() {
     r->fijar_numero(campo::fact_temp, fact_temp_->text().toDouble());
     r->fijar_flag(campo::expuesto_sol, sol_si_->isChecked());
     r->fijar_numero(campo::fact_sol, fact_sol_->text().toDouble());
+    // Only the buried screen sets the duct fields: any here were left by an
+    // earlier buried choice and would put ducts into the report.
+    r->fijar_flag(campo::cable_tubo, false);
+    r->fijar_flag(campo::cada_cable_ind, false);
+    r->fijar_numero(campo::co_bajotub, 1.0);
     if (!r->empieza_por(campo::band, "S")) {
       r->fijar_numero(campo::n_circu, 1);
       r->fijar_numero(campo::n_circucc, 1);

@@ -341,6 +341,12 @@ void calculo_bt_1024_fact_e::continuar() {
     if (g.tabla == tabla_agrupacion_ent::fact_ent_m || g.tabla == tabla_agrupacion_ent::fact_ent_u) {
       c.fijar_flag(campo::cable_tubo, g.tabla == tabla_agrupacion_ent::fact_ent_m);
       c.fijar_flag(campo::cada_cable_ind, g.tabla == tabla_agrupacion_ent::fact_ent_u);
+    } else if (!rejillas_->con_tubo()) {
+      // Not in ducts: duct fields left by an earlier choice of installation
+      // would make the engine take a duct table or the 0.80/0.90 coefficient.
+      c.fijar_flag(campo::cable_tubo, false);
+      c.fijar_flag(campo::cada_cable_ind, false);
+      c.fijar_numero(campo::co_bajotub, 1.0);
     }
     c.fijar_numero(campo::circu_ad, g.circu_ad);
     c.fijar_numero(campo::distancia, g.distancia);

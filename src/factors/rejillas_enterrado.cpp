@@ -219,6 +219,7 @@ void rejillas_enterrado::activar_tabla_general(bool tabla_general) {
 void rejillas_enterrado::activar_coef_bajotub() { preparar_eleccion(coeficiente_, titulo_coef_, coef_unipolar_); }
 
 void rejillas_enterrado::preparar_eleccion(QButtonGroup* grupo, QLabel* titulo, QRadioButton* unipolar) {
+  con_tubo_ = true;
   titulo->setVisible(true);
   for (QAbstractButton* b : grupo->buttons()) b->setVisible(true);
   const calculo_bt& c = ctx_.calculo.registro();

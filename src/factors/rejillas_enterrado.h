@@ -63,6 +63,10 @@ public:
   // The grid the duct mode names, else the tab of the installation type.
   codigos_agrupacion codigos() const;
 
+  // Whether either duct choice was activated: only then do the record's
+  // duct fields describe this installation.
+  bool con_tubo() const { return con_tubo_; }
+
 private:
   QWidget* pestana(rejilla_factores* r);
   QFrame* marco_tubo(rejilla_factores* r);
@@ -96,6 +100,7 @@ private:
   QButtonGroup* coeficiente_ = nullptr;
   int memoria_modo_ = 0;
   int memoria_coef_ = 0;
+  bool con_tubo_ = false;
 };
 
 }  // namespace kolmatra

@@ -624,7 +624,8 @@ void calculo_bt_1024_inst::restaurar() {
     const efecto_carga e = confirmar_intensidad(*r, intensidad_->text().toStdString(), coseno_->text().toStdString());
     if (e.aceptado()) mostrar(e);
   }
-  if (r->numero(campo::co_aux) != 0.0) poner(co_aux_, q(r->numero(campo::co_aux), 2));
+  if (r->numero(campo::co_aux) != 0.0)
+    poner(co_aux_, QString::fromStdString(texto_decimales(r->numero(campo::co_aux), 2, 4)));
 
   // 4. Short-circuit.
   if (r->numero(campo::int_corto) == 0.0 && r->numero(campo::tiempo_dis) == 0.0) {
@@ -633,7 +634,8 @@ void calculo_bt_1024_inst::restaurar() {
   } else {
     corto_si_->setChecked(true);
     elegir_corto(true);
-    poner(int_corto_, q(r->numero(campo::int_corto) / 1000.0, 2));
+    // Whole amperes need up to three decimals in kA.
+    poner(int_corto_, QString::fromStdString(texto_decimales(r->numero(campo::int_corto) / 1000.0, 2, 3)));
     tiempo_dis_->setCurrentIndex(tiempo_dis_->findText(q(r->numero(campo::tiempo_dis), 1)));
   }
 
@@ -645,7 +647,9 @@ void calculo_bt_1024_inst::restaurar() {
     caida_si_->setChecked(true);
     elegir_caida(true);
     const double tpc = r->numero(campo::tpc_caida);
-    poner(tpc_caida_, q(tpc, 1));
+    // One decimal, more where the kept percentage has them: confirming the
+    // box again must not change the drop.
+    poner(tpc_caida_, QString::fromStdString(texto_decimales(tpc, 1, 4)));
     poner(longitud_, q(r->numero(campo::longitud_linea), 0));
     const double u = tension_voltios(*r);
     const double voltios = u * tpc / 100.0;
@@ -657,9 +661,12 @@ void calculo_bt_1024_inst::restaurar() {
     if (!dc && x != 0.0) {
       considerar_reactancia_->setChecked(true);
       lista_reactancia_->setEnabled(true);
-      const int item = lista_reactancia_->findText(q(x, 2));
+      // As many decimals as the stored reactance has, so "Continuar >>"
+      // stores it again unchanged.
+      const QString valor = QString::fromStdString(texto_decimales(x, 2, 4));
+      const int item = lista_reactancia_->findText(valor);
       lista_reactancia_->setCurrentIndex(item >= 0 ? item : lista_reactancia_->findText(reactancia_otra));
-      poner(reactancia_, q(x, 2));
+      poner(reactancia_, valor);
       reactancia_->setEnabled(true);
     }
   }

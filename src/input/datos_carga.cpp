@@ -77,6 +77,13 @@ std::string sin_ceros(std::string t) {
 
 std::string texto_numero(double valor) { return sin_ceros(formatear_decimal(valor, 4)); }
 
+std::string texto_decimales(double valor, int minimo, int maximo) {
+  std::string t = formatear_decimal(valor, maximo);
+  for (int d = maximo; d > minimo && t.back() == '0'; --d) t.pop_back();
+  if (t.back() == '.') t.pop_back();
+  return t;
+}
+
 std::optional<double> leer_coseno(std::string_view texto) {
   const std::optional<double> c = numero_al_inicio(texto);
   if (!c) return std::nullopt;
@@ -310,11 +317,14 @@ efecto_voltios confirmar_voltios(calculo_bt& r, std::string_view texto) {
   efecto_voltios e;
   const double u = tension_voltios(r);
   if (std::isfinite(u) && u > 0.0) {
-    const double porcentaje = redondear(voltios * 100.0 / u, 1);
+    // Shown with one decimal but kept with the field's four: reopening the
+    // screen works the volts out of it, and one decimal would turn 31 V at
+    // 230 V into 31.1 V.
+    const double porcentaje = voltios * 100.0 / u;
     if (!cabe_en_campo(campo::tpc_caida, porcentaje))
       return {mensaje_resulta_grande(caja_carga::caida, caja_carga::porcentaje), {}};
     r.fijar_numero(campo::tpc_caida, porcentaje);
-    e.porcentaje = porcentaje;
+    e.porcentaje = redondear(porcentaje, 1);
   }
   r.fijar_numero(campo::caida_tension, voltios);
   return e;

@@ -34,6 +34,9 @@ bool cabe_en_campo(campo c, double valor);
 
 // The shortest text of a number as the boxes show it: "4.5", "69.28", "0".
 std::string texto_numero(double valor);
+// At least `minimo` decimals, and up to `maximo` where the value needs them,
+// so that the box, read back, gives the stored value again: "4.50", "4.567".
+std::string texto_decimales(double valor, int minimo, int maximo);
 
 // The cos φ the conversions use and `cosenofi` stores: the number the box
 // reads, rounded to 3 decimals; nullopt when the box does not start with one.
@@ -131,8 +134,8 @@ struct efecto_caida {
 // "% C.tensión" confirmed: `tpc_caida`, and the drop in volts at the present
 // voltage into `caida_tension`.
 efecto_caida confirmar_porcentaje(calculo_bt& r, std::string_view texto);
-// "Caida de tensión" confirmed: `caida_tension`, and the percentage (one
-// decimal) into `tpc_caida`. No 50 % limit on this way.
+// "Caida de tensión" confirmed: `caida_tension`, and the percentage into
+// `tpc_caida` (shown with one decimal). No 50 % limit on this way.
 struct efecto_voltios {
   std::string aviso;
   std::optional<double> porcentaje;  // what "% C.tensión" shows, when worked out

@@ -78,6 +78,7 @@ pantalla_resultados::pantalla_resultados(contexto& ctx, QWidget* propietario, va
       if (ctx_.dialogo) ctx_.dialogo->aviso(e.what());
     }
   }
+  if (ctx_.calculo.abierto()) al_abrir_ = ctx_.calculo.registro();
   construir();
   // Sized with every part shown (the result lines and the dwelling table
   // appear later), so nothing grows the window after it opens.
@@ -186,7 +187,8 @@ void pantalla_resultados::construir() {
   }
   rbt_ = rotulo(QStringLiteral("Sección mínima según RBT"), resultado);
   rbt_->setObjectName(QStringLiteral("et_RBT"));
-  rbt_->setStyleSheet(QStringLiteral("color: rgb(213, 0, 106); font-weight: bold;"));
+  // Coloured to stand out, in the normal weight of every value label.
+  rbt_->setStyleSheet(QStringLiteral("color: rgb(213, 0, 106);"));
   g_res->addWidget(rbt_, 7, 0, 1, 4);
   g_res->setRowStretch(9, 1);
   g_res->setColumnStretch(1, 1);
@@ -355,9 +357,7 @@ void pantalla_resultados::construir() {
 }
 
 void pantalla_resultados::mostrar() {
-  const calculo_bt vacio;
-  const calculo_bt& r = ctx_.calculo.abierto() ? ctx_.calculo.registro() : vacio;
-  textos_ = construir_textos_pantalla(r, descripciones_, variante_, estado_);
+  textos_ = construir_textos_pantalla(al_abrir_, descripciones_, variante_, estado_);
   for (const auto& [nombre, etiqueta] : etiquetas_) {
     const texto_etiqueta& t = textos_[nombre];
     etiqueta->setText(QString::fromStdString(t.texto));

@@ -42,6 +42,10 @@ private:
   estado_resultados estado_;
   estado_motor motor_;
   descripciones_instalacion descripciones_;
+  // The record as the screen opened: the data lines keep showing it after
+  // "Calcular", which rewrites the grouping and tray factors for the group
+  // it sized; only the result box shows the run.
+  calculo_bt al_abrir_;
   textos_pantalla textos_;
 
   std::map<std::string, QLabel*, std::less<>> etiquetas_;

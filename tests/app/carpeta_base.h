@@ -45,7 +45,7 @@ protected:
   }
 
   // First, so that it goes last: nothing may hold a file in it by then.
-  prueba::carpeta_temporal temporal_;
+  pruebas::carpeta_temporal temporal_;
   std::filesystem::path raiz;
   dialogos_guion guion;
   contexto ctx;

@@ -10,7 +10,7 @@
 #include "platform/shell_escritorio.h"
 #include "../platform/carpeta_temporal.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // A shell whose lookup answer is scripted and that records every request,
 // with what the probe looked like while the lookup ran.
@@ -73,4 +73,4 @@ public:
   }
 };
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

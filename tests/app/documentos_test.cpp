@@ -11,9 +11,9 @@
 namespace kolmatra {
 namespace {
 
-using prueba::carpeta_temporal;
-using prueba::dialogos_grabados;
-using prueba::shell_falso;
+using pruebas::carpeta_temporal;
+using pruebas::dialogos_grabados;
+using pruebas::shell_falso;
 namespace fs = std::filesystem;
 
 const std::string mensaje_esperado =

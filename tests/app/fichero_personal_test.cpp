@@ -43,7 +43,7 @@ TEST(fichero_personal_test, escritura_en_windows_1252_sin_blancos_ni_fin_de_line
 }
 
 TEST(fichero_personal_test, crea_archivos_y_reemplaza_el_fichero) {
-  prueba::carpeta_temporal temporal;
+  pruebas::carpeta_temporal temporal;
   const std::filesystem::path& raiz = temporal.ruta();
   const std::filesystem::path ruta = ruta_personal(raiz);
   EXPECT_EQ(ruta, raiz / "archivos" / "personal.txt");
@@ -62,7 +62,7 @@ TEST(fichero_personal_test, crea_archivos_y_reemplaza_el_fichero) {
 }
 
 TEST(fichero_personal_test, carpeta_imposible_da_un_mensaje) {
-  prueba::carpeta_temporal temporal;
+  pruebas::carpeta_temporal temporal;
   const std::filesystem::path& raiz = temporal.ruta();
   // `archivos` is a file, so the folder cannot be made.
   escribir_bytes(raiz / "archivos", "x");

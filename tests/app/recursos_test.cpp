@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 
 #include "calculation/cp1252.h"
 #include "calculation/lectura_fichero.h"
+#include "comun/texto_pdf.h"
 #include "constructor/constructor_bd.h"
 #include "platform/rutas.h"
 
@@ -22,6 +21,9 @@ namespace kolmatra {
 namespace {
 
 namespace fs = std::filesystem;
+using pruebas::paginas_pdf;
+using pruebas::sin_blancos;
+using pruebas::texto_pdf;
 
 const fs::path programa = KOLMATRA_PROGRAM_DIR;
 const fs::path datos = KOLMATRA_DATA_DIR;
@@ -96,31 +98,6 @@ TEST(recursos, estan_todas_las_imagenes_con_nombre_fijo) {
   }
 }
 
-QString sin_blancos(QString texto) {
-  return texto.remove(QRegularExpression(QStringLiteral("\\s+")));
-}
-
-// The text of each page, blanks and line breaks left out: they are layout,
-// not text. With `en_filas` the lines follow the page (a table's row reads
-// as one line); without it, each block of text is read whole.
-QStringList paginas_pdf(const fs::path& pdf, bool en_filas = false) {
-  QStringList argumentos{QStringLiteral("-enc"), QStringLiteral("UTF-8"), q(pdf), QStringLiteral("-")};
-  if (en_filas) argumentos.prepend(QStringLiteral("-layout"));
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), argumentos);
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-  QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-  for (QString& pagina : paginas) pagina = sin_blancos(pagina);
-  return paginas;
-}
-
-// Both readings, one after the other: a row of a narrow table reads whole in
-// the first, a row whose text wraps inside its cell in the second.
-QString texto_pdf(const fs::path& pdf) {
-  const QString filas = paginas_pdf(pdf, true).join(QString()), bloques = paginas_pdf(pdf).join(QString());
-  return filas.isEmpty() || bloques.isEmpty() ? QString() : filas + QLatin1Char('\n') + bloques;
-}
-
 struct documento {
   const char* nombre;
   std::vector<const char*> frases;
@@ -135,7 +112,6 @@ TEST(recursos, los_documentos_se_leen_y_dicen_lo_que_deben) {
         "0,0176 0,00392", "0,0286 0,00403", "temperatura del conductor"}},
       {"caida_tension_BT.pdf",
        {"ITC-BT 14", "ITC-BT 15", "Circuitos interiores de viviendas 3 %", "3 % / 5 %", "totalmente concentrados 0,5 %"}},
-      {"GuiaUsuarioKolmatra.pdf", {"Guía del usuario", "Nuevo Calculo", "Catalogo BT", "«Calcular»"}},
       {"catalogomt.pdf", {"media tensión", "Dunavel RHZ1", "HEPRZ1", "12/20"}},
       {"catalogobt.pdf", {"baja tensión"}},
   };

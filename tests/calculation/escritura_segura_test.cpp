@@ -36,7 +36,7 @@ void ocupar(const fs::path& ruta) {
 }
 
 TEST(escritura_segura, un_bloqueo_pasajero_se_espera) {
-  prueba::carpeta_temporal carpeta;
+  pruebas::carpeta_temporal carpeta;
   const fs::path ruta = carpeta.ruta() / "Calculo.qtz";
   ocupar(ruta);
   std::thread liberar([&] {
@@ -50,7 +50,7 @@ TEST(escritura_segura, un_bloqueo_pasajero_se_espera) {
 }
 
 TEST(escritura_segura, un_bloqueo_que_dura_no_reemplaza_tras_los_reintentos) {
-  prueba::carpeta_temporal carpeta;
+  pruebas::carpeta_temporal carpeta;
   const fs::path ruta = carpeta.ruta() / "Calculo.qtz";
   ocupar(ruta);
   const auto inicio = std::chrono::steady_clock::now();
@@ -69,7 +69,7 @@ HANDLE abrir_sin_compartir(const fs::path& ruta) {
 }
 
 TEST(escritura_segura, windows_un_fichero_abierto_por_otro_un_momento) {
-  prueba::carpeta_temporal carpeta;
+  pruebas::carpeta_temporal carpeta;
   const fs::path ruta = carpeta.ruta() / "personal.txt";
   escribir(ruta, "viejo");
   const HANDLE h = abrir_sin_compartir(ruta);

@@ -91,6 +91,8 @@ protected:
 
     ctx.dialogo = &guion;
     ctx.shell = &shell;
+    // The document opener makes its probe folder in here.
+    fs::create_directories(raiz.parent_path() / "sondas");
     documentos = std::make_unique<abridor_documentos>(shell, guion, raiz, raiz.parent_path() / "sondas");
     ctx.documentos = documentos.get();
     ctx.mensajes = &mensajes;
@@ -139,7 +141,7 @@ protected:
   QTemporaryDir temporal_;
   std::filesystem::path raiz;
   dialogos_guion guion;
-  prueba::shell_falso shell;
+  pruebas::shell_falso shell;
   receptor_dialogos mensajes{guion};
   std::unique_ptr<abridor_documentos> documentos;
   std::unique_ptr<bd_dis_cable> bd;

@@ -12,12 +12,12 @@
 namespace kolmatra {
 namespace {
 
-class BdBasica : public ::testing::Test {
+class bd_basica : public ::testing::Test {
 protected:
   bd_dis_cable bd{BD_BASICA};
 };
 
-TEST_F(BdBasica, CableExactoTomaLaPrimeraFilaGuardada) {
+TEST_F(bd_basica, cable_exacto_toma_la_primera_fila_guardada) {
   const auto c = bd.cable(5);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->nombre, "Primero, con coma");
@@ -36,7 +36,7 @@ TEST_F(BdBasica, CableExactoTomaLaPrimeraFilaGuardada) {
   EXPECT_EQ(bd.cables()[2].nombre, "Repetido");
 }
 
-TEST_F(BdBasica, SCableComparaTextosEnterosYSinVarianteTomaLaPrimera) {
+TEST_F(bd_basica, s_cable_compara_textos_enteros_y_sin_variante_toma_la_primera) {
   EXPECT_EQ(bd.s_cable(7, 16, 31), "5");
   EXPECT_EQ(bd.s_cable(7, 16, 0), "3,99,1");  // no variant: first (7, 16) row
   EXPECT_EQ(bd.s_cable(7, 16, 32), "");
@@ -45,7 +45,7 @@ TEST_F(BdBasica, SCableComparaTextosEnterosYSinVarianteTomaLaPrimera) {
   EXPECT_EQ(bd.s_cable(2, 16, 0), "");  // nor "12" a "2"
 }
 
-TEST_F(BdBasica, CablesAceptadosDejanFueraLosIdsSinFilaYGuardanElOrden) {
+TEST_F(bd_basica, cables_aceptados_dejan_fuera_los_ids_sin_fila_y_guardan_el_orden) {
   std::vector<int> ids;
   for (const auto& c : bd.cables_aceptados(7, 16, 30)) ids.push_back(c.id);
   EXPECT_EQ(ids, (std::vector<int>{3, 1}));
@@ -55,7 +55,7 @@ TEST_F(BdBasica, CablesAceptadosDejanFueraLosIdsSinFilaYGuardanElOrden) {
   EXPECT_TRUE(bd.cables_aceptados(9, 9, 9).empty());
 }
 
-TEST_F(BdBasica, InstalacionExactaYCeldasVaciasComoCero) {
+TEST_F(bd_basica, instalacion_exacta_y_celdas_vacias_como_cero) {
   const auto f = bd.instalacion(21);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->tipo, "E");
@@ -73,11 +73,11 @@ TEST_F(BdBasica, InstalacionExactaYCeldasVaciasComoCero) {
   EXPECT_FALSE(bd.instalacion(22));
 }
 
-TEST_F(BdBasica, SeccionesDisponiblesEnOrdenGuardado) {
+TEST_F(bd_basica, secciones_disponibles_en_orden_guardado) {
   EXPECT_EQ(bd.secciones_disponibles(), (std::vector<double>{1.5, 4, 2.5, 10}));
 }
 
-TEST_F(BdBasica, CandidatasOrdenadasPorSeccionSinCeldasVacias) {
+TEST_F(bd_basica, candidatas_ordenadas_por_seccion_sin_celdas_vacias) {
   const auto xlpe3 = bd.candidatas(clave_ampacidad::a52("B1", "C", columna_a52::xlpe3));
   std::vector<double> secciones;
   for (const auto& f : xlpe3) secciones.push_back(f.seccion);
@@ -96,7 +96,7 @@ TEST_F(BdBasica, CandidatasOrdenadasPorSeccionSinCeldasVacias) {
   EXPECT_EQ(bd.candidatas(clave_ampacidad::a52("B1", "A", columna_a52::pvc2)).size(), 1u);
 }
 
-TEST_F(BdBasica, SeleccionTomaLaMenorCorrienteQueAlcanza) {
+TEST_F(bd_basica, seleccion_toma_la_menor_corriente_que_alcanza) {
   const auto clave = clave_ampacidad::a52("B1", "C", columna_a52::xlpe3);
   struct caso {
     double corriente;
@@ -118,7 +118,7 @@ TEST_F(BdBasica, SeleccionTomaLaMenorCorrienteQueAlcanza) {
   EXPECT_FALSE(bd.seleccion(clave_ampacidad::a52("G", "C", columna_a52::xlpe3), 1));
 }
 
-TEST_F(BdBasica, SeleccionConCorrientesIgualesTomaLaPrimeraGuardada) {
+TEST_F(bd_basica, seleccion_con_corrientes_iguales_toma_la_primera_guardada) {
   // tabla_b2_bt holds 90 A at 25 and (later) at 50 mm².
   const auto s = bd.seleccion(clave_ampacidad::haz(tabla_ampacidad::tabla_b2_bt, 20, 1, 1), 70);
   ASSERT_TRUE(s);
@@ -130,7 +130,7 @@ TEST_F(BdBasica, SeleccionConCorrientesIgualesTomaLaPrimeraGuardada) {
   EXPECT_FALSE(bd.seleccion(clave_ampacidad::haz(tabla_ampacidad::tabla_b2_bt, 20, 2, 1), 1));
 }
 
-TEST_F(BdBasica, ImaxPorSeccionExactaYCeroSinFilaOCeldaVacia) {
+TEST_F(bd_basica, imax_por_seccion_exacta_y_cero_sin_fila_o_celda_vacia) {
   const auto clave = clave_ampacidad::a52("B1", "C", columna_a52::pvc3);
   EXPECT_DOUBLE_EQ(bd.calcular_imax(clave, 1.5), 13.5);
   EXPECT_DOUBLE_EQ(bd.calcular_imax(clave, 2.5), 18.5);
@@ -142,7 +142,7 @@ TEST_F(BdBasica, ImaxPorSeccionExactaYCeroSinFilaOCeldaVacia) {
   EXPECT_DOUBLE_EQ(bd.calcular_imax(clave_ampacidad::a52("B1", "C", columna_a52::xlpe3), 10), 0.0);
 }
 
-TEST_F(BdBasica, AgrupacionExactaTomaLaPrimeraFilaGuardada) {
+TEST_F(bd_basica, agrupacion_exacta_toma_la_primera_fila_guardada) {
   EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(tabla_agrupacion_ent::fact_agrup_ent_bt, 4, 1, 1), 0.60);
   EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(tabla_agrupacion_ent::fact_agrup_ent_bt, 3, 1, 1), 0.0);
   EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(tabla_agrupacion_ent::fact_agrup_ent_bt, 2, 2, 1), 0.0);
@@ -156,7 +156,7 @@ TEST_F(BdBasica, AgrupacionExactaTomaLaPrimeraFilaGuardada) {
   EXPECT_DOUBLE_EQ(bd.factor_capas(1), 0.0);
 }
 
-TEST_F(BdBasica, AgrupacionDesdeTomaLaMenorCuentaQueAlcanza) {
+TEST_F(bd_basica, agrupacion_desde_toma_la_menor_cuenta_que_alcanza) {
   struct caso {
     int n;
     double factor;
@@ -192,7 +192,7 @@ TEST_F(BdBasica, AgrupacionDesdeTomaLaMenorCuentaQueAlcanza) {
   EXPECT_FALSE(bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_ent_u, 1, 1, 1).encontrado());
 }
 
-TEST_F(BdBasica, AireYBandejasDesde) {
+TEST_F(bd_basica, aire_y_bandejas_desde) {
   EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(3, 4).factor, 0.80);
   // The largest count, 4, stands twice: the first stored row wins.
   const factor_grupo mas = bd.factor_agrup_aire_desde(9, 4);
@@ -212,7 +212,7 @@ TEST_F(BdBasica, AireYBandejasDesde) {
   EXPECT_FALSE(bd.factor_bandejas_desde(tabla_bandejas::fact_bandejas_unipo_a, 1, 1, 1, 1).encontrado());
 }
 
-TEST_F(BdBasica, FilaPorDefectoEsLaPrimeraConFactorUno) {
+TEST_F(bd_basica, fila_por_defecto_es_la_primera_con_factor_uno) {
   EXPECT_EQ(bd.resistividad_defecto_bt(), 2.5);
   EXPECT_EQ(bd.resistividad_defecto_7_9_bt(1), 1.0);  // not 1.50, a later factor-1 row
   EXPECT_EQ(bd.resistividad_defecto_7_9_bt(2), 0.9);
@@ -221,7 +221,7 @@ TEST_F(BdBasica, FilaPorDefectoEsLaPrimeraConFactorUno) {
   EXPECT_FALSE(bd.profundidad_defecto_7_9_bt());   // no factor-1 row
 }
 
-TEST_F(BdBasica, FactoresDeLugarExactos) {
+TEST_F(bd_basica, factores_de_lugar_exactos) {
   EXPECT_DOUBLE_EQ(bd.fact_rest_term_bt(1.0), 1.18);
   EXPECT_DOUBLE_EQ(bd.fact_rest_term_bt(1.5), 0.0);
   EXPECT_DOUBLE_EQ(bd.fact_rest_term_7_9_bt(0.85, 1), 1.06);
@@ -239,7 +239,7 @@ TEST_F(BdBasica, FactoresDeLugarExactos) {
   EXPECT_DOUBLE_EQ(bd.fact_temp_7_9_bt(25), 0.0);
 }
 
-TEST_F(BdBasica, CerrarTablasLasVuelveALeer) {
+TEST_F(bd_basica, cerrar_tablas_las_vuelve_a_leer) {
   EXPECT_EQ(bd.cables().size(), 4u);
   bd.cerrar_tablas();
   EXPECT_EQ(bd.cables().size(), 4u);

@@ -18,20 +18,20 @@
 namespace kolmatra {
 namespace {
 
-class BdEnviada : public ::testing::Test {
+class bd_enviada : public ::testing::Test {
 protected:
   bd_dis_cable bd{KOLMATRA_BD};
 };
 
 // --- Catalogue, installations, sections ---
 
-TEST_F(BdEnviada, SeccionesDisponiblesSonLaEscalera) {
+TEST_F(bd_enviada, secciones_disponibles_son_la_escalera) {
   EXPECT_EQ(bd.secciones_disponibles(),
             (std::vector<double>{1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240,
                                  300, 400}));
 }
 
-TEST_F(BdEnviada, CuarentaYTresInstalaciones) {
+TEST_F(bd_enviada, cuarenta_y_tres_instalaciones) {
   for (int codigo = 1; codigo <= 43; ++codigo) {
     const auto f = bd.instalacion(codigo);
     ASSERT_TRUE(f) << codigo;
@@ -62,7 +62,7 @@ TEST_F(BdEnviada, CuarentaYTresInstalaciones) {
   }
 }
 
-TEST_F(BdEnviada, CablesQueElProgramaPruebaPorNumero) {
+TEST_F(bd_enviada, cables_que_el_programa_prueba_por_numero) {
   ASSERT_EQ(bd.cables().size(), 37u);
   for (int id = 1; id <= 37; ++id) ASSERT_TRUE(bd.cable(id)) << id;
   EXPECT_EQ(bd.cable(2)->conductor, "C");  // copper bundle, tabla_b3_bt
@@ -117,7 +117,7 @@ std::vector<int> ids(const std::string& id_c) {
   return r;
 }
 
-TEST_F(BdEnviada, CadaCombinacionPermitidaTieneSuListaDeCablesExistentes) {
+TEST_F(bd_enviada, cada_combinacion_permitida_tiene_su_lista_de_cables_existentes) {
   const auto permitidas = combinaciones_permitidas();
   EXPECT_EQ(permitidas.size(), 116u);
   for (const auto& [i1, i2, i3] : permitidas) {
@@ -149,7 +149,7 @@ TEST_F(BdEnviada, CadaCombinacionPermitidaTieneSuListaDeCablesExistentes) {
   EXPECT_EQ(filas, permitidas);
 }
 
-TEST_F(BdEnviada, ReglasDeAceptacionQueImportan) {
+TEST_F(bd_enviada, reglas_de_aceptacion_que_importan) {
   // Outdoor lighting accepts copper only (ITC-BT-09 5.1).
   for (int sistema : {20, 25})
     for (const auto& c : bd.cables_aceptados(3, sistema, 0)) EXPECT_EQ(c.conductor, "C") << c.id;
@@ -164,7 +164,7 @@ TEST_F(BdEnviada, ReglasDeAceptacionQueImportan) {
 
 // --- Ampacity: a regulation value per table, letter and metal ---
 
-TEST_F(BdEnviada, AmpacidadesDeLaNorma) {
+TEST_F(bd_enviada, ampacidades_de_la_norma) {
   struct caso {
     clave_ampacidad clave;
     double seccion;
@@ -214,7 +214,7 @@ TEST_F(BdEnviada, AmpacidadesDeLaNorma) {
         << c.seccion;
 }
 
-TEST_F(BdEnviada, TodasLasLetrasDeInstalacionTienenFilas) {
+TEST_F(bd_enviada, todas_las_letras_de_instalacion_tienen_filas) {
   for (int codigo = 16; codigo <= 43; ++codigo) {
     const auto f = bd.instalacion(codigo);
     for (const std::string& letra : {f->letra_unipolar, f->letra_multipolar}) {
@@ -238,7 +238,7 @@ TEST_F(BdEnviada, TodasLasLetrasDeInstalacionTienenFilas) {
 
 // --- Correction factors: regulation values ---
 
-TEST_F(BdEnviada, FactoresDeTemperaturaResistividadYProfundidad) {
+TEST_F(bd_enviada, factores_de_temperatura_resistividad_y_profundidad) {
   // ITC-BT-07 Table 6 (25 °C soil): 70 °C row for PVC, 90 °C row for XLPE.
   EXPECT_DOUBLE_EQ(bd.fact_temp_ent_bt(25, columna_temp_ent::pvc), 1.00);
   EXPECT_DOUBLE_EQ(bd.fact_temp_ent_bt(10, columna_temp_ent::pvc), 1.15);
@@ -267,7 +267,7 @@ TEST_F(BdEnviada, FactoresDeTemperaturaResistividadYProfundidad) {
   EXPECT_EQ(bd.profundidad_defecto_21mt(), 70.0);
 }
 
-TEST_F(BdEnviada, ListasDeLasPantallasTienenSuFila) {
+TEST_F(bd_enviada, listas_de_las_pantallas_tienen_su_fila) {
   for (int t = 10; t <= 50; t += 5) {
     EXPECT_GT(bd.fact_temp_ent_bt(t, columna_temp_ent::pvc), 0) << t;
     EXPECT_GT(bd.fact_temp_ent_bt(t, columna_temp_ent::xlpe), 0) << t;
@@ -293,7 +293,7 @@ struct rejilla {
   std::vector<std::vector<double>> celdas;
 };
 
-TEST_F(BdEnviada, RejillasEnterradasTienenSusFilasYValores) {
+TEST_F(bd_enviada, rejillas_enterradas_tienen_sus_filas_y_valores) {
   using A = tabla_agrupacion_ent;
   // First tab: rows are circuits 2-6, columns the separation codes.
   const std::vector<int> circuitos{2, 3, 4, 5, 6};
@@ -354,7 +354,7 @@ TEST_F(BdEnviada, RejillasEnterradasTienenSusFilasYValores) {
   }
 }
 
-TEST_F(BdEnviada, RejillaAlAireTieneSusFilasYValores) {
+TEST_F(bd_enviada, rejilla_al_aire_tiene_sus_filas_y_valores) {
   const std::vector<int> cuentas{1, 2, 3, 4, 6, 9, 12, 16, 20};
   const std::vector<std::vector<double>> aire{
       {1.00, 0.80, 0.70, 0.70, 0.55, 0.50, 0.45, 0.40, 0.40},
@@ -371,7 +371,7 @@ TEST_F(BdEnviada, RejillaAlAireTieneSusFilasYValores) {
   EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(5, 2).factor, 0.70);  // 6 is the next tabulated count
 }
 
-TEST_F(BdEnviada, RejillasDeBandejasTienenSusFilasYValores) {
+TEST_F(bd_enviada, rejillas_de_bandejas_tienen_sus_filas_y_valores) {
   struct fila_rejilla {
     int instalacion, distancia, bandejas;
     std::vector<double> celdas;  // by the dialog's circuit buttons; 0 = empty cell
@@ -419,7 +419,7 @@ TEST_F(BdEnviada, RejillasDeBandejasTienenSusFilasYValores) {
   EXPECT_DOUBLE_EQ(bd.factor_bandejas_desde(tabla_bandejas::fact_bandejas_multi_a, 5, 1, 1, 1).factor, 0.76);
 }
 
-TEST_F(BdEnviada, AgrupacionEnterradaDesdeParaGruposMayores) {
+TEST_F(bd_enviada, agrupacion_enterrada_desde_para_grupos_mayores) {
   using A = tabla_agrupacion_ent;
   // ITC-BT-07 Table 8 has 8, 10 and 12 but no 7, 9 or 11.
   EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent_desde(A::fact_agrup_ent_bt_7_9, 7, 1, 1).factor, 0.53);

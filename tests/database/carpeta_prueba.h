@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // A fresh folder of the test's own under the build tree, so that parallel
 // runs never share files.
@@ -24,4 +24,4 @@ inline void escribir(const std::filesystem::path& fichero, const std::string& te
   salida << texto;
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -18,8 +18,8 @@
 namespace kolmatra {
 namespace {
 
-using prueba::carpeta_prueba;
-using prueba::escribir;
+using pruebas::carpeta_prueba;
+using pruebas::escribir;
 
 void ejecutar(const std::filesystem::path& fichero, const char* sql) {
   sqlite3* bd = nullptr;
@@ -30,25 +30,25 @@ void ejecutar(const std::filesystem::path& fichero, const char* sql) {
 
 std::string contiene(const std::optional<std::string>& m) { return m.value_or("(nullopt)"); }
 
-TEST(ComprobarBaseDatos, LaBaseEnviadaEstaCompleta) {
+TEST(comprobar_base_datos, la_base_enviada_esta_completa) {
   EXPECT_EQ(comprobar_base_datos(KOLMATRA_BD), std::nullopt);
 }
 
-TEST(ComprobarBaseDatos, FicheroQueFalta) {
+TEST(comprobar_base_datos, fichero_que_falta) {
   const auto m = comprobar_base_datos(carpeta_prueba() / "no_esta.db");
   EXPECT_NE(contiene(m).find("No se encuentra la base de datos de cables"), std::string::npos) << contiene(m);
   EXPECT_NE(contiene(m).find("no_esta.db"), std::string::npos);
   EXPECT_THROW(bd_dis_cable(carpeta_prueba() / "no_esta.db"), error_usuario);
 }
 
-TEST(ComprobarBaseDatos, FicheroVacioYCarpeta) {
+TEST(comprobar_base_datos, fichero_vacio_y_carpeta) {
   const auto carpeta = carpeta_prueba();
   escribir(carpeta / "vacia.db", "");
   EXPECT_NE(contiene(comprobar_base_datos(carpeta / "vacia.db")).find("está vacía"), std::string::npos);
   EXPECT_NE(contiene(comprobar_base_datos(carpeta)).find("no es un fichero"), std::string::npos);
 }
 
-TEST(ComprobarBaseDatos, FicheroQueNoEsSqlite) {
+TEST(comprobar_base_datos, fichero_que_no_es_sqlite) {
   const auto carpeta = carpeta_prueba();
   for (const std::string& texto : {std::string("hola"), std::string(4096, 'x'),
                                   std::string("SQLite format 3") + std::string(200, '\0')}) {
@@ -75,7 +75,7 @@ void se_rechazan_los_cortes(const std::string& entera, const std::vector<std::si
 
 // SQLite opens a file cut inside its last page and reads the missing tail as
 // zeros: the last rows of a table change without a word.
-TEST(ComprobarBaseDatos, LaBaseCortadaSeRechaza) {
+TEST(comprobar_base_datos, la_base_cortada_se_rechaza) {
   const std::string entera = leer(KOLMATRA_BD);
   ASSERT_GT(entera.size(), 8192u);
   se_rechazan_los_cortes(entera, {10, 99, 100, 4096, entera.size() / 2, entera.size() - 4096,
@@ -86,7 +86,7 @@ TEST(ComprobarBaseDatos, LaBaseCortadaSeRechaza) {
 // stale page count, which SQLite ignores in favour of the file's size: a cut
 // inside a page must still be told, and a whole file with such a header is
 // sound.
-TEST(ComprobarBaseDatos, LaBaseCortadaConCuentaDePaginasCaducadaSeRechaza) {
+TEST(comprobar_base_datos, la_base_cortada_con_cuenta_de_paginas_caducada_se_rechaza) {
   std::string entera = leer(KOLMATRA_BD);
   ASSERT_GT(entera.size(), 3 * 4096u);
   entera[95] = static_cast<char>(entera[27] ^ 0x01);
@@ -98,7 +98,7 @@ TEST(ComprobarBaseDatos, LaBaseCortadaConCuentaDePaginasCaducadaSeRechaza) {
 
 // A page in the middle overwritten: every page is read at start-up, so the
 // damage shows before any lookup meets it.
-TEST(ComprobarBaseDatos, UnaPaginaDanadaSeRechaza) {
+TEST(comprobar_base_datos, una_pagina_danada_se_rechaza) {
   const auto carpeta = carpeta_prueba();
   std::string bytes = leer(KOLMATRA_BD);
   ASSERT_GT(bytes.size(), 3 * 4096u);
@@ -108,7 +108,7 @@ TEST(ComprobarBaseDatos, UnaPaginaDanadaSeRechaza) {
   EXPECT_NE(m.find("no es una base de datos válida o está dañada"), std::string::npos) << m;
 }
 
-TEST(ComprobarBaseDatos, NombraLasTablasYCamposQueFaltan) {
+TEST(comprobar_base_datos, nombra_las_tablas_y_campos_que_faltan) {
   const auto carpeta = carpeta_prueba();
   const auto fichero = carpeta / "bd.db";
   construir_base_datos(std::vector<tabla_csv>{}, fichero, false);

@@ -15,10 +15,10 @@
 namespace kolmatra {
 namespace {
 
-using prueba::carpeta_prueba;
-using prueba::escribir;
+using pruebas::carpeta_prueba;
+using pruebas::escribir;
 
-TEST(LeerCsv, ComillasComasSaltosYBom) {
+TEST(leer_csv, comillas_comas_saltos_y_bom) {
   const auto filas = leer_csv("\xEF\xBB\xBF" "a,b,c\r\n\"x, y\",\"dice \"\"hola\"\"\",\r\n\n1,,\"dos\nlineas\"\n",
                               "prueba");
   ASSERT_EQ(filas.size(), 3u);
@@ -28,7 +28,7 @@ TEST(LeerCsv, ComillasComasSaltosYBom) {
   EXPECT_THROW(leer_csv("a\n\"abierta\n", "prueba"), error_usuario);
 }
 
-TEST(ConstruirBd, GuardaElOrdenDelCsvNulosYTipos) {
+TEST(construir_bd, guarda_el_orden_del_csv_nulos_y_tipos) {
   const auto carpeta = carpeta_prueba();
   const auto bd_fichero = carpeta / "sub" / "bd.db";
   construir_base_datos(std::vector<tabla_csv>{{"tabla_b3_bt",
@@ -60,7 +60,7 @@ TEST(ConstruirBd, GuardaElOrdenDelCsvNulosYTipos) {
   EXPECT_EQ(comprobar_base_datos(bd_fichero), std::nullopt);
 }
 
-TEST(ConstruirBd, RechazaLoQueHariaUnaBaseEquivocada) {
+TEST(construir_bd, rechaza_lo_que_haria_una_base_equivocada) {
   const auto carpeta = carpeta_prueba();
   const auto salida = carpeta / "bd.db";
   struct caso {
@@ -94,7 +94,7 @@ TEST(ConstruirBd, RechazaLoQueHariaUnaBaseEquivocada) {
   }
 }
 
-TEST(ConstruirBd, UnFalloNoTocaLaBaseAnterior) {
+TEST(construir_bd, un_fallo_no_toca_la_base_anterior) {
   const auto carpeta = carpeta_prueba();
   const auto salida = carpeta / "bd.db";
   construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "ok"}}, salida, false);
@@ -104,7 +104,7 @@ TEST(ConstruirBd, UnFalloNoTocaLaBaseAnterior) {
   EXPECT_DOUBLE_EQ(bd.factor_capas(2), 0.80);
 }
 
-TEST(ConstruirBd, OtraConstruccionSustituyeLaBase) {
+TEST(construir_bd, otra_construccion_sustituye_la_base) {
   const auto salida = carpeta_prueba() / "bd.db";
   construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "1"}}, salida, false);
   construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.70\n", "2"}}, salida, false);
@@ -114,7 +114,7 @@ TEST(ConstruirBd, OtraConstruccionSustituyeLaBase) {
   EXPECT_FALSE(std::filesystem::exists(provisional));
 }
 
-TEST(ConstruirBd, CompletaExigeTodasLasTablasYUnaSolaVez) {
+TEST(construir_bd, completa_exige_todas_las_tablas_y_una_sola_vez) {
   const auto carpeta = carpeta_prueba();
   try {
     construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n", "x"}}, carpeta / "a.db", true);
@@ -128,7 +128,7 @@ TEST(ConstruirBd, CompletaExigeTodasLasTablasYUnaSolaVez) {
                error_usuario);
 }
 
-TEST(ConstruirBd, DesdeFicherosElNombreEsElDelFichero) {
+TEST(construir_bd, desde_ficheros_el_nombre_es_el_del_fichero) {
   const auto carpeta = carpeta_prueba();
   escribir(carpeta / "tabla_f_ncapas.csv", "n_capas,factor\r\n3,0.73\r\n");
   construir_base_datos_de_ficheros(std::vector<std::filesystem::path>{carpeta / "tabla_f_ncapas.csv"},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "factors/calculo_bt_1024_fact_e.h"
 
 namespace kolmatra::pruebas {
@@ -58,10 +59,7 @@ protected:
   }
 
   calculo_bt& registro(int num_conduc) {
-    calculo_bt& c = ctx.calculo.crear_nuevo();
-    c.fijar_numero(campo::inst1, 3);
-    c.fijar_numero(campo::inst2, 23);
-    c.fijar_numero(campo::inst3, 37);
+    calculo_bt& c = ctx.calculo.crear_desde(registro_instalacion(3, 23, 37));
     c.fijar_texto(campo::aisla, "XLPE");
     c.fijar_numero(campo::uni_tri, num_conduc == 1 ? 1 : 2);
     c.fijar_numero(campo::num_conduc, num_conduc);

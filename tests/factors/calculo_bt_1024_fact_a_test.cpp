@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "calculation/decimal.h"
 #include "factors/prueba_aire.h"
@@ -238,6 +239,26 @@ INSTANTIATE_TEST_SUITE_P(
                       caso_temperatura{2, 20, 41, "PVC", "0.90", 0.90},
                       // No column: the box and fact_temp keep their values.
                       caso_temperatura{7, 20, 41, "GOMA", "1.00", 0.0}));
+
+// Duct fields belong to buried installations; ones left by an earlier
+// buried choice go, tray installation or not.
+TEST_F(fact_a, continuar_borra_los_campos_de_tubo_de_una_eleccion_enterrada) {
+  for (const auto [inst1, inst2, inst3] : {std::tuple{7, 25, 0}, std::tuple{7, 23, 37}}) {
+    calculo_bt& r = registro(inst1, inst2, inst3);
+    r.fijar_flag(campo::cable_tubo, true);
+    r.fijar_flag(campo::cada_cable_ind, true);
+    r.fijar_numero(campo::co_bajotub, 0.80);
+    r.fijar_numero(campo::inst_bandejas, 1);  // a tray installation needs no dialog
+    auto* p = abrir_aire();
+    pulsar(p, "continuar");
+    EXPECT_FALSE(r.flag(campo::cable_tubo)) << inst2;
+    EXPECT_FALSE(r.flag(campo::cada_cable_ind)) << inst2;
+    EXPECT_EQ(r.numero(campo::co_bajotub), 1.00) << inst2;
+    gestor().cerrar_todas();
+    borrar_cerradas();
+  }
+  EXPECT_TRUE(avisos().empty());
+}
 
 TEST_F(fact_a, el_sol_guarda_0_90_o_1_00_al_momento) {
   calculo_bt& r = registro(7, 25, 0);

@@ -19,9 +19,11 @@
 
 #include "calculation/decimal.h"
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "input/pantallas_carga.h"
 #include "factors/rejilla_factores.h"
 #include "factors/rejillas_enterrado.h"
+#include "sizing/factores.h"
 
 namespace kolmatra::pruebas {
 namespace {
@@ -59,10 +61,7 @@ protected:
 
   // A new calculation with the installation codes and the cable's data.
   calculo_bt& registro(int inst1, int inst2, int inst3, const char* aisla = "XLPE", int uni_tri = 1) {
-    calculo_bt& c = ctx.calculo.crear_nuevo();
-    c.fijar_numero(campo::inst1, inst1);
-    c.fijar_numero(campo::inst2, inst2);
-    c.fijar_numero(campo::inst3, inst3);
+    calculo_bt& c = ctx.calculo.crear_desde(registro_instalacion(inst1, inst2, inst3));
     c.fijar_texto(campo::aisla, aisla);
     c.fijar_numero(campo::uni_tri, uni_tri);
     c.fijar_numero(campo::num_conduc, uni_tri == 1 ? 1 : 3);
@@ -340,6 +339,41 @@ TEST_F(factores_e, primera_pestana_sin_separacion_es_en_contacto) {
   EXPECT_EQ(rec().numero(campo::circu_ad), 3.0);
   EXPECT_EQ(rec().numero(campo::distancia), 1.0);
   EXPECT_EQ(rec().numero(campo::fact_agrupa), 0.60);  // 4 circuits touching
+}
+
+// Duct fields left by an earlier installation in ducts: an installation
+// offered no duct choice drops them, so the engine groups it by the grid the
+// user picked from and applies no duct coefficient.
+TEST_F(factores_e, sin_tubo_continuar_borra_los_campos_de_tubo_de_otra_instalacion) {
+  struct caso {
+    int inst1, inst2, inst3;
+    const char* pestana;
+    const char* circuitos;
+    const char* separacion;
+    double factor;
+  };
+  // General: 4 circuits at 0.25 m, 0.75 (fact_ent_m would give 0.80);
+  // ITC-BT 07: 2 circuits touching, 0.80.
+  for (const caso& k : {caso{general, enterrado, 0, "pestana_general", "op_f3", "op_c4", 0.75},
+                        caso{2, enterrado, 0, "pestana_itc_07_09", "op_c1", "op_f1", 0.80}}) {
+    calculo_bt& c = registro(k.inst1, k.inst2, k.inst3);
+    c.fijar_flag(campo::cable_tubo, true);
+    c.fijar_flag(campo::cada_cable_ind, true);
+    c.fijar_numero(campo::co_bajotub, 0.80);
+    auto* p = abrir_e();
+    QWidget* tab = hijo(p, k.pestana);
+    pulsar(tab, k.circuitos);
+    pulsar(tab, k.separacion);
+    pulsar(p, "continuar");
+    EXPECT_FALSE(rec().flag(campo::cable_tubo)) << k.pestana;
+    EXPECT_FALSE(rec().flag(campo::cada_cable_ind)) << k.pestana;
+    EXPECT_EQ(rec().numero(campo::co_bajotub), 1.00) << k.pestana;
+    EXPECT_EQ(rec().numero(campo::fact_agrupa), k.factor) << k.pestana;
+    EXPECT_DOUBLE_EQ(agrupacion_enterrado(rec(), *ctx.bd, 1 + rec().entero(campo::circu_ad)), k.factor)
+        << k.pestana;
+    gestor().cerrar_todas();
+    borrar_cerradas();
+  }
 }
 
 TEST_F(factores_e, codigos_guardados_que_la_rejilla_no_ofrece_no_eligen_nada) {

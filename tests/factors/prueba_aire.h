@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "factors/fact_bandejas.h"
 #include "factors/rejilla_factores.h"
 
@@ -61,10 +62,7 @@ protected:
 
   // A new record of an installation and a cable.
   calculo_bt& registro(int inst1, int inst2, int inst3, const char* aisla = "XLPE", int num_conduc = 2) {
-    calculo_bt& r = ctx.calculo.crear_nuevo();
-    r.fijar_numero(campo::inst1, inst1);
-    r.fijar_numero(campo::inst2, inst2);
-    r.fijar_numero(campo::inst3, inst3);
+    calculo_bt& r = ctx.calculo.crear_desde(registro_instalacion(inst1, inst2, inst3));
     r.fijar_texto(campo::aisla, aisla);
     r.fijar_numero(campo::num_conduc, num_conduc);
     return r;

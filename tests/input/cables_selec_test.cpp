@@ -4,21 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "comun/registro_base.h"
 #include "database/bd_dis_cable.h"
 #include "input/cables_selec.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 namespace {
 
 using filas = std::vector<std::pair<int, int>>;  // (ord, ID)
 
 filas lista(int inst1, bool inst1aux, int inst2, int inst3) {
   const bd_dis_cable bd(BD_CABLES);
-  calculo_bt r = calculo_bt::nuevo();
-  r.fijar_numero(campo::inst1, inst1);
-  r.fijar_flag(campo::inst1aux, inst1aux);
-  r.fijar_numero(campo::inst2, inst2);
-  r.fijar_numero(campo::inst3, inst3);
+  const calculo_bt r = registro_instalacion(inst1, inst2, inst3, inst1aux);
   filas f;
   for (const cable_selec& c : cargar_cables_selec(r, bd)) f.emplace_back(c.ord, c.cable.id);
   return f;
@@ -45,4 +42,4 @@ TEST(cargar_cables_selec, sin_fila_la_lista_queda_vacia) {
 }
 
 }  // namespace
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

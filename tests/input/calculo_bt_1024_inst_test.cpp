@@ -237,7 +237,21 @@ TEST_F(carga, treinta_voltios_a_230) {
   pulsar(p, "caida_si");
   teclear(caja("caida_tension"), "30");
   EXPECT_EQ(texto("tpc_caida"), "13.0");
-  EXPECT_DOUBLE_EQ(r().numero(campo::tpc_caida), 13.0);
+  EXPECT_DOUBLE_EQ(r().numero(campo::tpc_caida), 13.0435);  // shown with one decimal, kept with four
+
+  // Opening the screen again works the volts out of the percentage: they
+  // must stay what was typed, never become a larger permitted drop.
+  teclear(caja("caida_tension"), "31");
+  EXPECT_EQ(texto("tpc_caida"), "13.5");
+  teclear(caja("longitud_linea"), "40");
+  reabrir();
+  EXPECT_EQ(texto("caida_tension"), "31.0");
+  EXPECT_DOUBLE_EQ(r().numero(campo::caida_tension), 31.0);
+  // The percentage box shows what is kept, so Enter in it confirms that.
+  EXPECT_EQ(texto("tpc_caida"), "13.4783");
+  caja("tpc_caida")->setFocus();
+  QTest::keyClick(caja("tpc_caida"), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(r().numero(campo::caida_tension), 31.0);
 }
 
 TEST_F(carga, el_porcentaje_dura_al_cambiar_la_tension) {
@@ -280,6 +294,45 @@ TEST_F(carga, reactancia) {
   EXPECT_TRUE(hijo<QCheckBox>(p, "considerar_reactancia")->isChecked());
   EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
   EXPECT_EQ(texto("reactancia"), "0.09");
+}
+
+// Opening the screen again and going on must not change what was entered:
+// a short-circuit current in whole amperes, a reactance or a further
+// coefficient with four decimals.
+TEST_F(carga, reabrir_y_seguir_no_cambia_lo_guardado_con_mas_decimales) {
+  suministro(1, "400");
+  r().fijar_numero(campo::intensidad, 100);
+  r().fijar_numero(campo::int_corto, 4567);
+  r().fijar_numero(campo::tiempo_dis, 0.5);
+  r().fijar_numero(campo::longitud_linea, 50);
+  r().fijar_numero(campo::tpc_caida, 3);
+  r().fijar_numero(campo::reactancia, 0.085);
+  r().fijar_numero(campo::co_aux, 1.125);
+  abrir_pantalla();
+  EXPECT_EQ(texto("co_aux"), "1.125");
+  caja("co_aux")->setFocus();
+  QTest::keyClick(caja("co_aux"), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(r().numero(campo::co_aux), 1.125);
+  pedidas.clear();
+  EXPECT_EQ(texto("int_corto"), "4.567");
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
+  EXPECT_EQ(texto("reactancia"), "0.085");
+  pulsar(p, "continuar");
+  EXPECT_TRUE(avisos().empty());
+  EXPECT_DOUBLE_EQ(r().numero(campo::int_corto), 4567.0);
+  EXPECT_DOUBLE_EQ(r().numero(campo::reactancia), 0.085);
+
+  // A value close to an item is no item.
+  r().fijar_numero(campo::reactancia, 0.1049);
+  r().fijar_numero(campo::int_corto, 4500);
+  reabrir();
+  EXPECT_EQ(texto("int_corto"), "4.50");
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "Otra");
+  EXPECT_EQ(texto("reactancia"), "0.1049");
+  r().fijar_numero(campo::reactancia, 0.1);
+  reabrir();
+  EXPECT_EQ(lista("lista_reactancia")->currentText(), "0.10");
+  EXPECT_EQ(texto("reactancia"), "0.10");
 }
 
 TEST_F(carga, continua_sin_potencia_aparente_ni_reactancia) {
@@ -499,6 +552,19 @@ TEST_F(carga, un_aviso_que_quita_el_foco_no_confirma_otra_vez) {
   EXPECT_EQ(avisos().size(), 2u);
   EXPECT_EQ(avisos().back(), "Valor fuera de rango");
   EXPECT_TRUE(pedidas.empty());
+}
+
+TEST_F(carga, las_dos_pantallas_caben_en_1024_x_768) {
+  for (int tipo_cor : {1, 3}) {
+    suministro(tipo_cor, "400");
+    for (std::string_view nombre : {pantalla::tipo_corriente, pantalla::carga}) {
+      QWidget* w = abrir<QWidget>(nombre);
+      EXPECT_LE(w->width(), 1024) << nombre;
+      EXPECT_LE(w->height(), 768 - 40) << nombre;  // room for the title bar
+    }
+    gestor().cerrar_todas();
+    borrar_cerradas();
+  }
 }
 
 TEST_F(carga, tension_0_no_convierte_y_deja_los_valores_de_antes) {

@@ -5,7 +5,7 @@
 
 #include "input/codigos_instalacion.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 namespace {
 
 std::vector<int> v(std::span<const int> s) { return {s.begin(), s.end()}; }
@@ -65,4 +65,4 @@ TEST(codigos_instalacion, notas) {
 }
 
 }  // namespace
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -6,7 +6,7 @@
 
 #include "input/datos_carga.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 namespace {
 
 TEST(datos_carga, numero_al_inicio_del_texto) {
@@ -193,7 +193,7 @@ TEST(datos_carga, caida_en_porcentaje_y_voltios) {
   r.fijar_texto(campo::tension, "0");
   EXPECT_FALSE(confirmar_voltios(r, "12").porcentaje);
   EXPECT_DOUBLE_EQ(r.numero(campo::caida_tension), 12.0);
-  EXPECT_DOUBLE_EQ(r.numero(campo::tpc_caida), 13.0);
+  EXPECT_DOUBLE_EQ(r.numero(campo::tpc_caida), 13.0435);
   // A tiny voltage would give a percentage too wide for its field.
   r.fijar_texto(campo::tension, "0.0001");
   EXPECT_EQ(confirmar_voltios(r, "1000").aviso,
@@ -266,4 +266,4 @@ TEST(datos_carga, tipo_de_la_fila) {
 }
 
 }  // namespace
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "input/instalacion12_bt_1024.h"
 #include "input/instalacion3_bt_1024.h"
 
@@ -65,9 +66,7 @@ TEST_F(paso_i, el_tipo_13_primero_no_deja_imagen_al_paso_siguiente) {
 }
 
 TEST_F(paso_i, calculo_cargado_con_la_regla_subterranea_muestra_el_tipo_2) {
-  calculo_bt r = calculo_bt::nuevo();
-  r.fijar_numero(campo::inst1, 7);
-  r.fijar_flag(campo::inst1aux, true);
+  calculo_bt r = registro_instalacion(7, 0, 0, true);
   r.fijar_texto(campo::imagen_fondo, "enlace.jpg");
   ctx.calculo.crear_desde(r);
   ctx.estado.existente = true;
@@ -83,8 +82,7 @@ TEST_F(paso_i, calculo_cargado_con_la_regla_subterranea_muestra_el_tipo_2) {
 
 TEST_F(paso_i, un_tipo_fuera_de_los_codigos_no_elige_nada) {
   for (int danado : {0, 16, -3, 99}) {
-    calculo_bt r = calculo_bt::nuevo();
-    r.fijar_numero(campo::inst1, danado);
+    calculo_bt r = registro_instalacion(danado);
     r.fijar_texto(campo::imagen_fondo, "../no_existe.jpg");
     ctx.calculo.crear_desde(r);
     ctx.estado.existente = true;

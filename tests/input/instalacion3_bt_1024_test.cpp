@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "input/codigos_instalacion.h"
 #include "input/instalacion12_bt_1024.h"
 #include "input/instalacion3_bt_1024.h"
@@ -21,12 +22,7 @@ class paso_ii_iii : public prueba_pantallas {
 protected:
   // Step II-III opened over a record of that type, as step I leaves it.
   instalacion3_bt_1024* abrir_con(int inst1, bool inst1aux = false, int inst2 = 0, int inst3 = 0) {
-    calculo_bt r = calculo_bt::nuevo();
-    r.fijar_numero(campo::inst1, inst1);
-    r.fijar_flag(campo::inst1aux, inst1aux);
-    r.fijar_numero(campo::inst2, inst2);
-    r.fijar_numero(campo::inst3, inst3);
-    ctx.calculo.crear_desde(r);
+    ctx.calculo.crear_desde(registro_instalacion(inst1, inst2, inst3, inst1aux));
     return abrir<instalacion3_bt_1024>(pantalla::paso_ii_iii);
   }
 

@@ -9,31 +9,22 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 
 namespace kolmatra::pruebas {
 
 class prueba_carga : public prueba_pantallas {
 protected:
-  void SetUp() override {
-    prueba_pantallas::SetUp();
-    // The document opener makes its probe folder in here.
-    std::filesystem::create_directories(raiz.parent_path() / "sondas");
-  }
-
   // A new calculation after step IV: installation type 9 in conduit
   // (system 16, variant 30), a cable made in both forms.
   calculo_bt& registro_preparado() {
-    calculo_bt& r = ctx.calculo.crear_nuevo();
-    r.fijar_numero(campo::inst1, 9);
-    r.fijar_numero(campo::inst2, 16);
-    r.fijar_numero(campo::inst3, 30);
+    calculo_bt& r = ctx.calculo.crear_desde(registro_instalacion(9, 16, 30));
     r.fijar_texto(campo::u_m, "A");
     r.fijar_numero(campo::smax_u, 400);
     r.fijar_numero(campo::smax_mt, 240);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 #include "input/instalacion3_bt_1024.h"
 #include "input/selec_cable_bt_1024.h"
 
@@ -25,9 +26,7 @@ class paso_iv : public prueba_pantallas {
 protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
-    calculo_bt& r = ctx.calculo.crear_nuevo();
-    r.fijar_numero(campo::inst1, 7);
-    r.fijar_numero(campo::inst2, 21);
+    ctx.calculo.crear_desde(registro_instalacion(7, 21));
   }
 
   // The accepted-cable list as step II-III would leave it: {ord, ID} pairs.

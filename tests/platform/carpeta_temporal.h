@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // A fresh folder in the system's temporary folder, removed at the end of the
 // test. Its name is short, as a user's would be: some boxes hold a path of
@@ -33,4 +33,4 @@ private:
   std::filesystem::path ruta_;
 };
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(resolver_ruta, encuentra_la_carpeta_que_existe_sin_mirar_mayusculas) {
-  prueba::carpeta_temporal raiz;
+  pruebas::carpeta_temporal raiz;
   fs::create_directories(raiz.ruta() / "imagenes" / "bt");
   std::ofstream(raiz.ruta() / "imagenes" / "Tarvinf.jpg") << "x";
   std::ofstream(raiz.ruta() / "imagenes" / "bt" / "caida.jpg") << "x";
@@ -23,7 +23,7 @@ TEST(resolver_ruta, encuentra_la_carpeta_que_existe_sin_mirar_mayusculas) {
 }
 
 TEST(resolver_ruta, un_nombre_que_no_existe_queda_como_se_escribio) {
-  prueba::carpeta_temporal raiz;
+  pruebas::carpeta_temporal raiz;
   fs::create_directories(raiz.ruta() / "imagenes");
   const fs::path r = resolver_ruta(raiz.ruta(), "Imagenes/falta/Foto.jpg");
   EXPECT_EQ(r, raiz.ruta() / "imagenes" / "falta" / "Foto.jpg");
@@ -32,7 +32,7 @@ TEST(resolver_ruta, un_nombre_que_no_existe_queda_como_se_escribio) {
 }
 
 TEST(resolver_ruta, prefiere_el_nombre_exacto) {
-  prueba::carpeta_temporal raiz;
+  pruebas::carpeta_temporal raiz;
   fs::create_directories(raiz.ruta() / "Datos");
   fs::create_directories(raiz.ruta() / "datos");
   if (fs::equivalent(raiz.ruta() / "Datos", raiz.ruta() / "datos")) GTEST_SKIP() << "sistema sin mayúsculas";
@@ -41,7 +41,7 @@ TEST(resolver_ruta, prefiere_el_nombre_exacto) {
 }
 
 TEST(resolver_ruta, nombres_con_acentos) {
-  prueba::carpeta_temporal raiz;
+  pruebas::carpeta_temporal raiz;
   fs::create_directories(raiz.ruta() / ruta_utf8("Cálculos"));
   EXPECT_EQ(resolver_ruta(raiz.ruta(), "cÁlculos"), raiz.ruta() / ruta_utf8("cÁlculos"));
   EXPECT_EQ(resolver_ruta(raiz.ruta(), "cálculos"), raiz.ruta() / ruta_utf8("Cálculos"));
@@ -49,7 +49,7 @@ TEST(resolver_ruta, nombres_con_acentos) {
 }
 
 TEST(ruta_guardada, lee_cualquier_separador_y_si_no_hay_fichero_toma_el_de_la_carpeta_propia) {
-  prueba::carpeta_temporal raiz;
+  pruebas::carpeta_temporal raiz;
   const fs::path otra = raiz.ruta() / "otra" / "Leye_BT";
   const fs::path propia = raiz.ruta() / "programa" / "archivos" / "Leye_BT";
   fs::create_directories(otra);

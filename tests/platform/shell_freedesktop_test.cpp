@@ -67,7 +67,7 @@ protected:
 
   void crear(const fs::path& fichero) { std::ofstream(fichero, std::ios::binary).flush(); }
 
-  prueba::carpeta_temporal raiz_;
+  pruebas::carpeta_temporal raiz_;
   std::map<std::string, QByteArray> guardadas_;
   shell_freedesktop shell{false};
 };

@@ -13,6 +13,7 @@
 #include "app/personificar.h"
 #include "app/traducciones.h"
 #include "comun/pantallas.h"
+#include "comun/registro_base.h"
 
 namespace kolmatra::pruebas {
 namespace {
@@ -74,10 +75,7 @@ TEST_F(programa, un_logo_de_ruta_demasiado_larga_no_se_corta_en_silencio) {
 }
 
 TEST_F(programa, cables_aceptados_desde_el_contexto) {
-  calculo_bt& r = ctx.calculo.crear_nuevo();
-  r.fijar_numero(campo::inst1, 7);
-  r.fijar_flag(campo::inst1aux, true);
-  r.fijar_numero(campo::inst2, 21);
+  ctx.calculo.crear_desde(registro_instalacion(7, 21, 0, true));
   cargar_cables_selec(ctx);
   const auto esperados = bd->cables_aceptados(2, 21, 0);
   ASSERT_FALSE(esperados.empty());

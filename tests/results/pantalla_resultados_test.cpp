@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/fichero_dialogos.h"
+#include "results/valores_informe.h"
+#include "registros.h"
 #include "resultados_comun.h"
 
 namespace kolmatra::pruebas {
@@ -33,7 +35,7 @@ resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) 
 
 class ambas : public resultados, public ::testing::WithParamInterface<bool> {
 protected:
-  prueba::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
+  pruebas::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
 };
 
 TEST_P(ambas, calcular_una_vez_muestra_lo_que_da_el_motor) {
@@ -126,7 +128,7 @@ TEST_F(resultados, una_ejecucion_detenida_lo_dice_y_no_deja_resultados) {
 
 TEST_F(resultados, seccion_de_caida_negativa_guardada_muestra_ceros) {
   // A reactance far above what the permitted drop leaves room for.
-  prueba::caso_barrido caso = caso_enterrado();
+  pruebas::caso_barrido caso = caso_enterrado();
   caso.caida = {250, 0.5, 5.0};
   calculo_bt& r = preparar(caso);
   auto* p = abrir_resultados(r);
@@ -152,14 +154,14 @@ TEST_F(resultados, seccion_de_caida_negativa_guardada_muestra_ceros) {
 
 TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
   const auto tipo8 = [this] {
-    for (const auto& i : prueba::instalaciones_permitidas())
+    for (const auto& i : pruebas::instalaciones_permitidas())
       if (i.tipo == 8 && !bd->cables_aceptados(i.tipo, i.sistema, i.variante).empty()) return i;
-    return prueba::instalacion_elegida{};
+    return pruebas::instalacion_elegida{};
   }();
   ASSERT_EQ(tipo8.tipo, 8);
   const auto cable = bd->cables_aceptados(tipo8.tipo, tipo8.sistema, tipo8.variante).front();
-  const int uni_tri = prueba::disposiciones_permitidas(8, cable).front();
-  calculo_bt& r = preparar({tipo8, cable.id, uni_tri, 2, 16, {}, {}, prueba::juego_factores::defecto});
+  const int uni_tri = pruebas::disposiciones_permitidas(8, cable).front();
+  calculo_bt& r = preparar({tipo8, cable.id, uni_tri, 2, 16, {}, {}, pruebas::juego_factores::defecto});
   auto* p = abrir_resultados(r);
   EXPECT_FALSE(visible(p, "circuitos_vivienda"));
   pulsar(p, "calcular");
@@ -172,6 +174,52 @@ TEST_F(resultados, vivienda_muestra_la_tabla_solo_tras_calcular) {
   abrir_fic(ctx);
   borrar_cerradas();
   EXPECT_FALSE(visible(actual<pantalla_resultados>(), "circuitos_vivienda"));
+}
+
+TEST_F(resultados, calcular_solo_cambia_el_cuadro_de_resultado) {
+  // The engine rewrites fact_agrupa and, on trays in air, fact_bandejas for
+  // the group it sized; the data lines keep what the user chose, and the
+  // final factor stands in the result box.
+  for (bool enterrado : {true, false}) {
+    calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
+    if (enterrado) {
+      r.fijar_numero(campo::fact_agrupa, 0.55);
+    } else {
+      en_bandejas(r, 0.55, 0.8);
+    }
+    auto* p = abrir_resultados(r);
+    std::map<std::string, std::string> al_abrir;
+    for (const auto& [nombre, t] : p->textos().etiquetas) al_abrir[nombre] = t.texto;
+    pulsar(p, "calcular");
+    ASSERT_TRUE(activo(p, "informe"));
+    ASSERT_NE(r.numero(enterrado ? campo::fact_agrupa : campo::fact_bandejas), 0.55);
+    EXPECT_EQ(texto(p, enterrado ? "et_num_circu2" : "et_fact_band"), enterrado ? "0 (0.55)*" : "0.55");
+    for (const auto& [nombre, t] : al_abrir)
+      if (!nombre.starts_with("et_secc_") && !nombre.starts_with("et_ncircu_") && nombre != "et_int_max" &&
+          nombre != "et_fact_agrupa_int")
+        EXPECT_EQ(texto(p, nombre), t) << nombre;
+    muestra_su_modelo(p);
+    const valores_informe v = construir_valores_informe(r, p->textos(), p->variante(), {});
+    EXPECT_EQ(v.textos.at(enterrado ? "c_ad" : "numcircu2"), enterrado ? "0 (0.55)" : "3 (0.55)");
+    p->close();
+  }
+}
+
+TEST_F(resultados, la_nota_de_seccion_minima_se_muestra_en_peso_normal) {
+  // 1 A in copper sizes below the buried minimum of 6 mm².
+  caso_barrido caso = caso_enterrado();
+  caso.intensidad = 1;
+  caso.corto = {};
+  caso.caida = {};
+  preparar(caso);
+  auto* p = abrir<pantalla_resultados>(pantalla::resultados_e);
+  pulsar(p, "calcular");
+  ASSERT_TRUE(visible(p, "et_RBT"));
+  EXPECT_EQ(texto(p, "et_secc_final"), "6 mm²");
+  auto* nota = hijo<QLabel>(p, "et_RBT");
+  EXPECT_EQ(nota->text(), QStringLiteral("Sección mínima según RBT"));
+  nota->ensurePolished();
+  EXPECT_FALSE(nota->font().bold());
 }
 
 TEST_F(resultados, atras_en_modo_cargado_reabre_la_pantalla_de_factores) {

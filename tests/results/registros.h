@@ -1,34 +1,22 @@
 #pragma once
 
 #include "calculation/calculo_bt.h"
+#include "comun/registro_base.h"
 
 // Small records as the input and factor screens leave them, for the texts
 // of the results screen and the report.
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // Buried, type 7 system 21, copper XLPE multi-conductor at 400 V
 // three-phase, 80 A, no short-circuit or drop data, default factors.
 inline calculo_bt registro_enterrado() {
-  calculo_bt r = calculo_bt::nuevo();
-  r.fijar_texto(campo::tipo_inst, "E");
-  r.fijar_numero(campo::inst1, 7);
-  r.fijar_numero(campo::inst2, 21);
-  r.fijar_texto(campo::aisla, "XLPE");
-  r.fijar_numero(campo::uni_tri, 2);
-  r.fijar_numero(campo::num_conduc, 2);
-  r.fijar_texto(campo::conduc, "C");
+  calculo_bt r = registro_linea({.inst1 = 7, .inst2 = 21, .intensidad = 80});
   r.fijar_texto(campo::tension, "400");
-  r.fijar_numero(campo::tipo_cor, 1);
-  r.fijar_numero(campo::intensidad, 80);
-  r.fijar_texto(campo::cosenofi, "0.9");
   r.fijar_numero(campo::pot_aparente, 55.43);
   r.fijar_numero(campo::pot_activa, 49.88);
   r.fijar_numero(campo::rend_motor, 100);
-  r.fijar_numero(campo::co_ins, 1);
-  r.fijar_numero(campo::co_rec, 1);
   r.fijar_numero(campo::co_aux, 1);
-  r.fijar_numero(campo::num_cable, 1);
   r.fijar_texto(campo::cable, "Dunavel RV-K 0,6/1 kV");
   r.fijar_numero(campo::tensionc, 1000);
   r.fijar_texto(campo::letra_u, "D");
@@ -40,7 +28,6 @@ inline calculo_bt registro_enterrado() {
   r.fijar_numero(campo::profun, 70);
   r.fijar_numero(campo::fact_prof, 1);
   r.fijar_numero(campo::fact_agrupa, 1);
-  r.fijar_numero(campo::n_circu, 1);
   return r;
 }
 
@@ -81,4 +68,4 @@ inline void en_bandejas(calculo_bt& r, double fact_bandejas, double fact_capas) 
   r.fijar_numero(campo::fact_capas, fact_capas);
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -31,19 +31,19 @@ inline bool vista_previa_al_pulsar(const QObject* p, std::string_view boton) {
 }
 
 // Every criterion runs in both cases (the engine benchmarks' cases).
-inline prueba::caso_barrido caso_enterrado() {
-  return {{7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10}, prueba::juego_factores::defecto};
+inline pruebas::caso_barrido caso_enterrado() {
+  return {{7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10}, pruebas::juego_factores::defecto};
 }
-inline prueba::caso_barrido caso_aereo() {
-  return {{9, 20, 41}, 1, 1, 1, 80, {4500, 0.5}, {250, 5, 0.10}, prueba::juego_factores::defecto};
+inline pruebas::caso_barrido caso_aereo() {
+  return {{9, 20, 41}, 1, 1, 1, 80, {4500, 0.5}, {250, 5, 0.10}, pruebas::juego_factores::defecto};
 }
 
 // The results screens with the record of a case, as step IV leaves the
 // picture paths in the program folder.
 class prueba_resultados : public prueba_pantallas {
 protected:
-  calculo_bt& preparar(const prueba::caso_barrido& caso) {
-    calculo_bt& r = ctx.calculo.crear_desde(prueba::registro_barrido(*bd, caso));
+  calculo_bt& preparar(const pruebas::caso_barrido& caso) {
+    calculo_bt& r = ctx.calculo.crear_desde(pruebas::registro_barrido(*bd, caso));
     const auto cable = bd->cable(caso.cable);
     const std::string fotos = texto_utf8(raiz / "archivos" / "Fotos_BT");
     r.fijar_texto(campo::imagen, fotos + "/" + cable->imagen);

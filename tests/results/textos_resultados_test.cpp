@@ -13,10 +13,10 @@ void PrintTo(const texto_etiqueta& t, std::ostream* os) { *os << '"' << t.texto 
 
 namespace {
 
-using prueba::con_resultados;
-using prueba::en_bandejas;
-using prueba::registro_aereo;
-using prueba::registro_enterrado;
+using pruebas::con_resultados;
+using pruebas::en_bandejas;
+using pruebas::registro_aereo;
+using pruebas::registro_enterrado;
 
 constexpr variante_motor enterrado = variante_motor::enterrado;
 constexpr variante_motor aereo = variante_motor::aereo;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calculation/lectura_fichero.h"
+#include "comun/registro_base.h"
 #include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "database/sqlite_util.h"
@@ -25,22 +26,8 @@ namespace fs = std::filesystem;
 // A buried ITC-BT-07 line on the shipped database that sizes by all three
 // criteria.
 calculo_bt registro_enterrado() {
-  calculo_bt r = calculo_bt::nuevo();
-  r.fijar_texto(campo::tipo_inst, "E");
-  r.fijar_numero(campo::inst1, 2);
-  r.fijar_numero(campo::inst2, 21);
-  r.fijar_numero(campo::num_cable, 1);
-  r.fijar_texto(campo::aisla, "XLPE");
-  r.fijar_texto(campo::conduc, "C");
-  r.fijar_numero(campo::uni_tri, 1);
-  r.fijar_numero(campo::num_conduc, 3);
-  r.fijar_numero(campo::tipo_cor, 1);
-  r.fijar_numero(campo::intensidad, 100);
-  r.fijar_texto(campo::cosenofi, "0.9");
+  calculo_bt r = pruebas::registro_linea({.inst1 = 2, .inst2 = 21, .uni_tri = 1, .num_conduc = 3});
   r.fijar_numero(campo::conductividad, 56);
-  r.fijar_numero(campo::n_circu, 1);
-  r.fijar_numero(campo::co_rec, 1);
-  r.fijar_numero(campo::co_ins, 1);
   r.fijar_numero(campo::circuito, 1);
   r.fijar_numero(campo::temp_suelo, 25);
   r.fijar_numero(campo::int_corto, 10000);

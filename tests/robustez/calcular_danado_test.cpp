@@ -11,9 +11,9 @@
 namespace kolmatra {
 namespace {
 
-using prueba::base_prueba;
-using prueba::registro_base;
-using prueba::tablas_motor;
+using pruebas::base_prueba;
+using pruebas::registro_base;
+using pruebas::tablas_motor;
 
 class calcular_danado : public ::testing::TestWithParam<variante_motor> {
 protected:

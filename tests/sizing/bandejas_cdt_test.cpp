@@ -9,9 +9,9 @@
 namespace kolmatra {
 namespace {
 
-using prueba::base_prueba;
-using prueba::registro_base;
-using prueba::tablas_motor;
+using pruebas::base_prueba;
+using pruebas::registro_base;
+using pruebas::tablas_motor;
 
 calculo_bt en_bandejas() {
   calculo_bt r = registro_base(variante_motor::aereo);

@@ -8,7 +8,7 @@
 #include "calculation/decimal.h"
 #include "input/codigos_instalacion.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 namespace {
 
@@ -363,4 +363,4 @@ std::string caso_barrido::descripcion() const {
   return s.str();
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

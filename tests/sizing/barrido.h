@@ -13,7 +13,7 @@
 // data. Each record is built as the input and factor screens leave it, ready
 // for "Calcular". Shared by the sweep test and the benchmarks.
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // An installation as chosen on steps I to III: the type the user picked
 // (2 under the special underground rule), system and variant (0 = none).
@@ -78,4 +78,4 @@ calculo_bt registro_barrido(const bd_dis_cable& bd, const caso_barrido& caso);
 void recorrer_barrido(const bd_dis_cable& bd,
                       const std::function<void(const caso_barrido&)>& visita);
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

@@ -20,7 +20,7 @@
 namespace kolmatra {
 namespace {
 
-using prueba::caso_barrido;
+using pruebas::caso_barrido;
 
 constexpr int fragmentos = 8;
 constexpr double tolerancia = 1e-6;
@@ -76,7 +76,7 @@ struct resumen_barrido {
 
 void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
   const bd_dis_cable& bd = bd_enviada();
-  calculo_bt r = prueba::registro_barrido(bd, caso);
+  calculo_bt r = pruebas::registro_barrido(bd, caso);
   const variante_motor v = variante_de(r);
   copiar_factores_cdt(r, v);
   const calculo_bt antes = r;
@@ -223,16 +223,16 @@ void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
 class barrido_test : public ::testing::TestWithParam<int> {};
 
 TEST(barrido_instalaciones, cada_combinacion_permitida_tiene_sus_cables) {
-  const auto lista = prueba::instalaciones_permitidas();
+  const auto lista = pruebas::instalaciones_permitidas();
   EXPECT_EQ(lista.size(), 116u);
   for (const auto& i : lista) {
     const auto cables = bd_enviada().cables_aceptados(i.tipo, i.sistema, i.variante);
     EXPECT_FALSE(cables.empty()) << i.tipo << " " << i.sistema << " " << i.variante;
     // Each accepted cable lets the current-type screen go on.
-    const int inst1 = prueba::inst1_registro(i);
+    const int inst1 = pruebas::inst1_registro(i);
     for (const fila_cable& c : cables) {
-      EXPECT_FALSE(prueba::disposiciones_permitidas(inst1, c).empty()) << c.id;
-      EXPECT_FALSE(prueba::corrientes_permitidas(c).empty()) << c.id;
+      EXPECT_FALSE(pruebas::disposiciones_permitidas(inst1, c).empty()) << c.id;
+      EXPECT_FALSE(pruebas::corrientes_permitidas(c).empty()) << c.id;
     }
   }
 }
@@ -242,7 +242,7 @@ TEST_P(barrido_test, cada_calculo_termina_y_cumple) {
   fallos f;
   resumen_barrido resumen;
   int indice = 0;
-  prueba::recorrer_barrido(bd_enviada(), [&](const caso_barrido& caso) {
+  pruebas::recorrer_barrido(bd_enviada(), [&](const caso_barrido& caso) {
     if (indice++ % fragmentos == fragmento) comprobar(caso, f, resumen);
   });
   f.resumen();
@@ -261,8 +261,8 @@ TEST_P(barrido_test, cada_calculo_termina_y_cumple) {
 // out at 12 conductors and at 13 when "Calcular" ran again.
 TEST(barrido_casos, bandejas_al_aire_la_comprobacion_cuenta_sus_conductores) {
   const bd_dis_cable& bd = bd_enviada();
-  const caso_barrido caso{{2, 23, 38}, 12, 1, 3, 2000, {}, {250, 5, 0}, prueba::juego_factores::defecto};
-  calculo_bt r = prueba::registro_barrido(bd, caso);
+  const caso_barrido caso{{2, 23, 38}, 12, 1, 3, 2000, {}, {250, 5, 0}, pruebas::juego_factores::defecto};
+  calculo_bt r = pruebas::registro_barrido(bd, caso);
   ASSERT_EQ(r.numero(campo::fact_bandejas), 1.0);  // one circuit on an unperforated tray
   int conductores[2] = {};
   for (int& n : conductores) {

@@ -3,9 +3,10 @@
 #include <random>
 #include <vector>
 
+#include "comun/registro_base.h"
 #include "constructor/constructor_bd.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 namespace fs = std::filesystem;
 
@@ -112,29 +113,15 @@ std::map<std::string, std::string> tablas_motor() {
 }
 
 calculo_bt registro_base(variante_motor variante) {
-  calculo_bt r = calculo_bt::nuevo();
   const bool enterrado = variante == variante_motor::enterrado;
-  r.fijar_texto(campo::tipo_inst, enterrado ? "E" : "A");
-  r.fijar_numero(campo::inst1, enterrado ? 5 : 6);
-  r.fijar_numero(campo::inst2, 30);
-  r.fijar_numero(campo::num_cable, 1);
-  r.fijar_texto(campo::aisla, "XLPE");
-  r.fijar_texto(campo::conduc, "C");
-  r.fijar_numero(campo::uni_tri, 2);
-  r.fijar_numero(campo::num_conduc, 2);
-  r.fijar_numero(campo::tipo_cor, 1);
+  calculo_bt r = registro_linea({.tipo_inst = enterrado ? "E" : "A", .inst1 = enterrado ? 5 : 6});
   r.fijar_texto(campo::letra_u, "X");
   r.fijar_texto(campo::letra_m, "X");
-  r.fijar_numero(campo::intensidad, 100);
-  r.fijar_texto(campo::cosenofi, "0.9");
   r.fijar_numero(campo::conductividad, 56);
-  r.fijar_numero(campo::n_circu, 1);
-  r.fijar_numero(campo::co_rec, 1);
-  r.fijar_numero(campo::co_ins, 1);
   r.fijar_numero(campo::circuito, 1);
   r.fijar_numero(enterrado ? campo::temp_suelo : campo::temp_amb, enterrado ? 25 : 40);
   if (!enterrado) r.fijar_numero(campo::fact_bandejas, 1.0);
   return r;
 }
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

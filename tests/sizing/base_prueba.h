@@ -9,7 +9,7 @@
 #include "database/bd_dis_cable.h"
 #include "sizing/estado_motor.h"
 
-namespace kolmatra::prueba {
+namespace kolmatra::pruebas {
 
 // A small cable database built from CSV texts (table name -> CSV). Tables
 // left out are made empty.
@@ -33,4 +33,4 @@ std::map<std::string, std::string> tablas_motor();
 // buried under installation type 5 or in air under type 6.
 calculo_bt registro_base(variante_motor variante);
 
-}  // namespace kolmatra::prueba
+}  // namespace kolmatra::pruebas

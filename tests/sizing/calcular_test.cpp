@@ -9,9 +9,9 @@
 namespace kolmatra {
 namespace {
 
-using prueba::base_prueba;
-using prueba::registro_base;
-using prueba::tablas_motor;
+using pruebas::base_prueba;
+using pruebas::registro_base;
+using pruebas::tablas_motor;
 constexpr auto E = variante_motor::enterrado;
 constexpr auto A = variante_motor::aereo;
 
@@ -487,19 +487,19 @@ namespace {
 class cdt_abiertos_test : public ::testing::Test {
 protected:
   static std::map<std::string, std::string> tablas() {
-    auto t = prueba::tablas_motor();
+    auto t = pruebas::tablas_motor();
     t["tablaa52"] +=
         "Y,C,25,0,0,0,150\n"
         "Y,C,50,0,0,0,215\n";
     t["cables_bt"] += "13,Cu XLPE hasta 25,XLPE,C,,,,1000,56,A,0,25,25,25\n";
     return t;
   }
-  prueba::base_prueba base{tablas()};
+  pruebas::base_prueba base{tablas()};
   registro_mensajes mensajes;
   estado_motor estado;
 
   calculo_bt con_caida() {
-    calculo_bt r = prueba::registro_base(variante_motor::enterrado);
+    calculo_bt r = pruebas::registro_base(variante_motor::enterrado);
     r.fijar_numero(campo::longitud_linea, 100);
     r.fijar_numero(campo::caida_tension, 12);
     r.fijar_numero(campo::reactancia, 0.08);
@@ -542,7 +542,7 @@ TEST_F(cdt_abiertos_test, sin_intensidad_tabulada_ni_seccion_siguiente) {
   auto t = tablas();
   t["secciones_disponibles"] = "seccion\n4\n";
   t["cables_bt"] += "14,Cu XLPE hasta 35,XLPE,C,,,,1000,56,A,0,35,35,35\n";
-  prueba::base_prueba solo_4{t};
+  pruebas::base_prueba solo_4{t};
   calculo_bt r = con_caida();
   r.fijar_texto(campo::letra_m, "Y");
   r.fijar_numero(campo::num_cable, 14);  // the cable ends at 35, which the table skips
@@ -560,7 +560,7 @@ TEST_F(cdt_abiertos_test, sin_intensidad_tabulada_ni_seccion_siguiente) {
 TEST_F(cdt_abiertos_test, sin_seccion_siguiente) {
   auto t = tablas();
   t["secciones_disponibles"] = "seccion\n4\n";
-  prueba::base_prueba solo_4{t};
+  pruebas::base_prueba solo_4{t};
   calculo_bt r = con_caida();
   r.fijar_numero(campo::num_cable, 13);  // largest 25: no next ladder value
   const auto res = calcular(r, solo_4.bd(), mensajes, variante_motor::enterrado, estado);

@@ -56,7 +56,7 @@ const caso casos[] = {
 
 TEST(despachar_ampacidad, tabla_clave_y_columna) {
   for (const caso& c : casos) {
-    calculo_bt r = prueba::registro_base(c.variante);
+    calculo_bt r = pruebas::registro_base(c.variante);
     r.fijar_numero(campo::inst1, c.inst1);
     r.fijar_numero(campo::inst2, c.inst2);
     r.fijar_numero(campo::tipo_cor, c.tipo_cor);
@@ -99,7 +99,7 @@ TEST(despachar_ampacidad, tabla_clave_y_columna) {
 }
 
 TEST(despachar_ampacidad, aislamiento_sin_tabla) {
-  calculo_bt r = prueba::registro_base(E);
+  calculo_bt r = pruebas::registro_base(E);
   fila_cable cable;
   cable.id = 42;
   cable.aislamiento = "GOMA";

@@ -7,9 +7,9 @@
 namespace kolmatra {
 namespace {
 
-using prueba::base_prueba;
-using prueba::registro_base;
-using prueba::tablas_motor;
+using pruebas::base_prueba;
+using pruebas::registro_base;
+using pruebas::tablas_motor;
 
 class factores_test : public ::testing::Test {
 protected:

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
   const bd_dis_cable bd(KOLMATRA_BD);
   std::FILE* salida = argc > 1 ? std::fopen(argv[1], "w") : stdout;
   if (!salida) return 2;
-  prueba::recorrer_barrido(bd, [&](const prueba::caso_barrido& caso) {
-    calculo_bt r = prueba::registro_barrido(bd, caso);
+  pruebas::recorrer_barrido(bd, [&](const pruebas::caso_barrido& caso) {
+    calculo_bt r = pruebas::registro_barrido(bd, caso);
     const variante_motor v = variante_de(r);
     copiar_factores_cdt(r, v);
     registro_mensajes mensajes;

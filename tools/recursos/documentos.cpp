@@ -89,17 +89,24 @@ int pagina(double y, double alto) { return static_cast<int>(y / alto); }
 // Pushes onto the next page every top-level table that would straddle a page
 // break though it fits on one page (a catalogue entry, a table of values),
 // and every heading whose following block would start on the next page.
-void paginar(QTextDocument& documento) {
+// Returns whether it pushed anything.
+bool paginar_una_vez(QTextDocument& documento) {
   QAbstractTextDocumentLayout* maquetador = documento.documentLayout();
   const double alto = documento.pageSize().height();
   QTextFrame* raiz = documento.rootFrame();
+  bool empujado = false;
   for (auto it = raiz->begin(); !it.atEnd(); ++it) {
     if (QTextFrame* marco = it.currentFrame()) {
       const QRectF r = maquetador->frameBoundingRect(marco);
-      if (r.height() < alto && pagina(r.top(), alto) != pagina(r.bottom() - 1, alto)) {
-        QTextFrameFormat formato = marco->frameFormat();
+      // The layout moves a straddling table's lines past the break, so its
+      // height holds up to the rest of its first page as a gap.
+      const double hueco = (pagina(r.top(), alto) + 1) * alto - r.top();
+      QTextFrameFormat formato = marco->frameFormat();
+      if (r.height() - hueco < alto && pagina(r.top(), alto) != pagina(r.bottom() - 1, alto) &&
+          !(formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
         formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         marco->setFrameFormat(formato);
+        empujado = true;
       }
       continue;
     }
@@ -111,12 +118,23 @@ void paginar(QTextDocument& documento) {
     const QRectF titulo = maquetador->blockBoundingRect(bloque);
     const QRectF despues = siguiente.currentFrame() ? maquetador->frameBoundingRect(siguiente.currentFrame())
                                                     : maquetador->blockBoundingRect(siguiente.currentBlock());
-    if (pagina(titulo.top(), alto) != pagina(despues.top() + std::min(despues.height(), 40.0) - 1, alto)) {
+    QTextBlockFormat formato = bloque.blockFormat();
+    if (pagina(titulo.top(), alto) != pagina(despues.top() + std::min(despues.height(), 40.0) - 1, alto) &&
+        !(formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
       QTextCursor cursor(bloque);
-      QTextBlockFormat formato = bloque.blockFormat();
       formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       cursor.setBlockFormat(formato);
+      empujado = true;
     }
+  }
+  return empujado;
+}
+
+// A push moves what follows, which the same pass may have measured before the
+// layout caught up; so again until nothing moves. Each pass pushes something
+// not pushed before, so this ends.
+void paginar(QTextDocument& documento) {
+  while (paginar_una_vez(documento)) {
   }
 }
 

@@ -1,5 +1,6 @@
 // Build-time tool: draws the program's pictures, stages the cable legends
-// and writes the PDF documents into the program folder.
+// and writes the PDF documents into the program folder (but the user
+// guide, whose pictures of the screens tools/capturas takes).
 //
 //   kolmatra_recursos <data folder> <document sources> <program folder> <outputs>
 //
@@ -94,7 +95,6 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
   };
   for (const documento& d : {documento{"Formulario", "Formulario"},
                              documento{"caida_tension_BT", "Caídas de tensión máximas según el RBT"},
-                             documento{"GuiaUsuarioKolmatra", "Guía del usuario de Kolmatra 1.0"},
                              documento{"catalogobt", "Catálogo de cables de baja tensión"},
                              documento{"catalogomt", "Catálogo de cables de media tensión"}}) {
     const QString nombre = QString::fromLatin1(d.nombre);

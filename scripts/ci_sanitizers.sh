@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer (clang, build-san/), then every fuzz target for a
 # bounded time from a scratch copy of its seeds in fuzz/corpus/<target>/, then
 # the screens under both sanitizers in a second build with Qt
-# (build-san-qt/): the random-input run over every screen, long.
+# (build-san-qt/): every test, then the random-input run over every screen,
+# long.
 # Any sanitizer report, failing test or fuzzer crash ends with a non-zero
 # status. Quiet on success except for the fuzzers' statistics.
 #
@@ -80,9 +81,10 @@ compilador=""
 # shellcheck disable=SC2086
 paso "configurar $build_qt" cmake -S "$raiz" -B "$build_qt" -G Ninja $compilador \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLMATRA_SANITIZE=ON -DKOLMATRA_BENCH=OFF
-paso "compilar $build_qt" cmake --build "$build_qt" --target tests_azar_pantallas -- -j"$hilos"
+paso "compilar $build_qt" cmake --build "$build_qt" -- -j"$hilos"
 export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan_qt.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
+paso "ctest $build_qt" ctest --test-dir "$build_qt" --output-on-failure -j"$hilos" --timeout 300
 semillas=${KOLMATRA_AZAR_SEMILLAS:-24}
 eventos=${KOLMATRA_AZAR_EVENTOS:-5000}
 azar="$build_qt/tests/robustez/tests_azar_pantallas"

@@ -47,9 +47,9 @@ void correr(benchmark::State& state, const caso_barrido& caso) {
     estado_motor e;
     if (calcular(r, bd, m, v, e).desenlace != desenlace_calculo::resultados || e.error_ct ||
         r.numero(campo::secc_ctc) == 0.0 || r.numero(campo::secc_cdt_temp) == 0.0)
-      throw std::logic_error("the benchmark case does not run every criterion: " +
-                             caso.descripcion() + (m.mensajes.empty() ? "" : ": " + m.mensajes[0]) +
-                             " secc " + std::to_string(r.numero(campo::seccion)) + " ct " +
+      throw std::logic_error("the benchmark case does not run every criterion: " + caso.descripcion() +
+                             (m.mensajes.empty() ? "" : ": " + m.mensajes[0]) + " secc " +
+                             std::to_string(r.numero(campo::seccion)) + " ct " +
                              std::to_string(r.numero(campo::secc_ct)) + " temp " +
                              std::to_string(r.numero(campo::secc_cdt_temp)));
   }
@@ -94,9 +94,9 @@ void barrido(benchmark::State& state) {
     });
   }
   state.counters["ejecuciones"] = static_cast<double>(ejecuciones);
-  state.counters["por_ejecucion"] = benchmark::Counter(
-      static_cast<double>(ejecuciones), benchmark::Counter::kIsIterationInvariantRate |
-                                            benchmark::Counter::kInvert);
+  state.counters["por_ejecucion"] =
+      benchmark::Counter(static_cast<double>(ejecuciones),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Start-up: open the database and run the first calculation, every table

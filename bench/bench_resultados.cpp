@@ -35,8 +35,8 @@ contexto& contexto_guardado() {
     bd = std::make_unique<bd_dis_cable>(KOLMATRA_BD);
     ctx.bd = bd.get();
     ctx.estado.directorio_p = carpeta;
-    const pruebas::caso_barrido caso{{7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10},
-                                    pruebas::juego_factores::defecto};
+    const pruebas::caso_barrido caso{
+        {7, 21, 0}, 1, 2, 1, 80, {4500, 0.5}, {250, 5, 0.10}, pruebas::juego_factores::defecto};
     calculo_bt& r = ctx.calculo.crear_desde(pruebas::registro_barrido(*bd, caso));
     const auto cable = bd->cable(caso.cable);
     r.fijar_texto(campo::imagen, texto_utf8(carpeta / "archivos" / "Fotos_BT" / cable->imagen));
@@ -82,7 +82,10 @@ void preparar_informe_relleno(benchmark::State& state) {
 }
 
 BENCHMARK(abrir_pantalla_guardada)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(preparar_informe_relleno)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(preparar_informe_relleno)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace kolmatra

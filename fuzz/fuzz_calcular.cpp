@@ -137,8 +137,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     bd = std::make_unique<bd_dis_cable>(fichero);
     if (bd->cables().empty()) throw error_usuario("sin cables");
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "fuzz_calcular: no se abre la base de datos %s: %s\n", fichero.c_str(),
-                 e.what());
+    std::fprintf(stderr, "fuzz_calcular: no se abre la base de datos %s: %s\n", fichero.c_str(), e.what());
     std::exit(1);
   }
   return 0;
@@ -182,15 +181,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (m.empty()) fallo("mensaje vacío");
 
   const textos_resultado& t = resultado.textos;
-  for (const std::string* texto : {&t.secc_int, &t.ncircu_int, &t.secc_ccto, &t.ncircu_ccto,
-                                   &t.secc_ct, &t.ncircu_ct, &t.secc_final, &t.ncircu_final,
-                                   &t.int_max, &t.fact_agrupa_int})
+  for (const std::string* texto :
+       {&t.secc_int, &t.ncircu_int, &t.secc_ccto, &t.ncircu_ccto, &t.secc_ct, &t.ncircu_ct, &t.secc_final,
+        &t.ncircu_final, &t.int_max, &t.fact_agrupa_int})
     if (no_finito(*texto)) fallo("texto de resultado no finito: " + *texto);
 
   if (resultado.desenlace == desenlace_calculo::detenido) {
     if (mensajes.mensajes.empty()) fallo("detenido sin mensaje");
-    for (campo c : {campo::seccion, campo::secc_ctc, campo::secc_ct, campo::seccion_final,
-                    campo::n_circu_f, campo::intmax})
+    for (campo c : {campo::seccion, campo::secc_ctc, campo::secc_ct, campo::seccion_final, campo::n_circu_f,
+                    campo::intmax})
       if (registro.numero(c) != 0.0)
         fallo("resultado que queda tras detenerse: " + std::string(definicion(c).nombre));
     if (t.secc_final != texto_no_calculado) fallo("detenido con sección final");
@@ -199,18 +198,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (t.secc_final == texto_no_calculado) fallo("resultado que muestra No calculado");
     // The counts the criteria found; the buried variant leaves a stored
     // short-circuit count as it was when that criterion does not run.
-    const bool corto = registro.numero(campo::int_corto) != 0.0 &&
-                       registro.numero(campo::tiempo_dis) != 0.0;
+    const bool corto = registro.numero(campo::int_corto) != 0.0 && registro.numero(campo::tiempo_dis) != 0.0;
     const bool caida = registro.numero(campo::secc_ct) != 0.0;
     const int tope = std::max(max_conductores_fase, n_circu_dado);
     if (registro.entero(campo::n_circuint) > tope ||
         (corto && registro.entero(campo::n_circucc) > max_conductores_fase) ||
         (caida && registro.entero(campo::n_circuct) > max_conductores_fase))
-      fallo("más conductores por fase que el tope: " +
-            std::to_string(registro.entero(campo::n_circuint)) + ", " +
-            std::to_string(registro.entero(campo::n_circucc)) + ", " +
-            std::to_string(registro.entero(campo::n_circuct)) + " (tope " + std::to_string(tope) +
-            ")");
+      fallo("más conductores por fase que el tope: " + std::to_string(registro.entero(campo::n_circuint)) +
+            ", " + std::to_string(registro.entero(campo::n_circucc)) + ", " +
+            std::to_string(registro.entero(campo::n_circuct)) + " (tope " + std::to_string(tope) + ")");
   }
   return 0;
 }

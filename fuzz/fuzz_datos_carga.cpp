@@ -26,10 +26,10 @@ using namespace kolmatra;
 }
 
 // The fields the rules write.
-constexpr std::array campos_escritos = {
-    campo::intensidad, campo::pot_aparente, campo::pot_activa, campo::co_rec,       campo::co_aux,
-    campo::rend_motor, campo::int_corto,    campo::tiempo_dis, campo::longitud_linea, campo::caida_tension,
-    campo::tpc_caida,  campo::reactancia};
+constexpr std::array campos_escritos = {campo::intensidad,    campo::pot_aparente, campo::pot_activa,
+                                        campo::co_rec,        campo::co_aux,       campo::rend_motor,
+                                        campo::int_corto,     campo::tiempo_dis,   campo::longitud_linea,
+                                        campo::caida_tension, campo::tpc_caida,    campo::reactancia};
 
 void comprobar_numero(double v, const char* que) {
   if (!std::isfinite(v)) fallo(std::string(que) + " no es finito");
@@ -37,7 +37,8 @@ void comprobar_numero(double v, const char* que) {
 }
 
 // Every field that changed holds a value it can hold; a refusal changed nothing.
-void comprobar(const calculo_bt& antes, const calculo_bt& despues, const std::string& aviso, const char* que) {
+void comprobar(const calculo_bt& antes, const calculo_bt& despues, const std::string& aviso,
+               const char* que) {
   if (!aviso.empty()) {
     if (antes != despues) fallo(std::string(que) + ": rechazo que cambia el registro");
     return;
@@ -46,7 +47,8 @@ void comprobar(const calculo_bt& antes, const calculo_bt& despues, const std::st
     const double v = despues.numero(c);
     if (v == antes.numero(c)) continue;
     comprobar_numero(v, que);
-    if (!cabe_en_campo(c, v)) fallo(std::string(que) + ": valor que no cabe en su campo " + std::to_string(v));
+    if (!cabe_en_campo(c, v))
+      fallo(std::string(que) + ": valor que no cabe en su campo " + std::to_string(v));
   }
 }
 
@@ -71,9 +73,10 @@ const dominios& dominios_carga() {
 }
 
 std::string caja(FuzzedDataProvider& datos) {
-  static const std::array<const char*, 12> frecuentes = {
-      "", "0", "100", "5,5", "-1", "abc", "1e3", "0.9", "60", "9999999999999", " 12 A", "."};
-  if (datos.ConsumeBool()) return frecuentes[datos.ConsumeIntegralInRange<std::size_t>(0, frecuentes.size() - 1)];
+  static const std::array<const char*, 12> frecuentes = {"",    "0",   "100", "5,5",           "-1",    "abc",
+                                                         "1e3", "0.9", "60",  "9999999999999", " 12 A", "."};
+  if (datos.ConsumeBool())
+    return frecuentes[datos.ConsumeIntegralInRange<std::size_t>(0, frecuentes.size() - 1)];
   return datos.ConsumeRandomLengthString(24);
 }
 
@@ -119,9 +122,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t tam
         if (e.aceptado() && r.numero(campo::rend_motor) > 100.0) fallo("rendimiento por encima de 100");
         break;
       }
-      case 6: aviso = confirmar_otro_coeficiente(r, texto); break;
-      case 7: aviso = confirmar_int_corto(r, texto); break;
-      case 8: aviso = confirmar_longitud(r, texto); break;
+      case 6:
+        aviso = confirmar_otro_coeficiente(r, texto);
+        break;
+      case 7:
+        aviso = confirmar_int_corto(r, texto);
+        break;
+      case 8:
+        aviso = confirmar_longitud(r, texto);
+        break;
       case 9: {
         const efecto_caida e = confirmar_porcentaje(r, texto);
         aviso = e.aviso;

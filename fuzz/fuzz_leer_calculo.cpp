@@ -10,8 +10,8 @@
 #include "propiedad_fichero_calculo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
-  const std::string fallo = kolmatra::fallo_fichero_calculo(
-      std::string_view(reinterpret_cast<const char*>(datos), tamano));
+  const std::string fallo =
+      kolmatra::fallo_fichero_calculo(std::string_view(reinterpret_cast<const char*>(datos), tamano));
   if (!fallo.empty()) {
     std::fprintf(stderr, "fuzz_leer_calculo: %s\n", fallo.c_str());
     std::abort();

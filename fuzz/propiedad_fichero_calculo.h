@@ -41,8 +41,7 @@ inline std::string fallo_fichero_calculo(std::string_view bytes) {
   }
   if (linea.size() != ancho_linea_calculo + 2 || linea.compare(ancho_linea_calculo, 2, "\r\n") != 0)
     return "linea de longitud o final incorrectos";
-  if (linea.find_first_of("\r\n") != ancho_linea_calculo)
-    return "salto de linea dentro de la linea";
+  if (linea.find_first_of("\r\n") != ancho_linea_calculo) return "salto de linea dentro de la linea";
 
   std::optional<calculo_bt> releido;
   try {

@@ -27,21 +27,43 @@ struct dominio_campo {
 using dominios = std::map<campo, dominio_campo>;
 
 inline double numero_aleatorio(FuzzedDataProvider& datos, const dominio_campo* dominio) {
-  static constexpr std::array especiales = {
-      0.0, -0.0, 1.0, -1.0, 0.5, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
-      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
-      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-      std::numeric_limits<double>::quiet_NaN(), 2147483648.0, 9999999999.0, 1e10,
-      2e9, -2e9, 1999999999.0, -999999999.0, 1e9};
+  static constexpr std::array especiales = {0.0,
+                                            -0.0,
+                                            1.0,
+                                            -1.0,
+                                            0.5,
+                                            1e-300,
+                                            -1e-300,
+                                            5e-324,
+                                            1e300,
+                                            -1e300,
+                                            std::numeric_limits<double>::max(),
+                                            std::numeric_limits<double>::lowest(),
+                                            std::numeric_limits<double>::infinity(),
+                                            -std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<double>::quiet_NaN(),
+                                            2147483648.0,
+                                            9999999999.0,
+                                            1e10,
+                                            2e9,
+                                            -2e9,
+                                            1999999999.0,
+                                            -999999999.0,
+                                            1e9};
   // A field with a domain mostly keeps to it, so that runs get past the
   // first checks and reach the deeper steps.
   const bool con_dominio = dominio && !dominio->numeros.empty();
   switch (datos.ConsumeIntegralInRange<int>(0, con_dominio ? 9 : 4)) {
-    case 0: return datos.PickValueInArray(especiales);
-    case 1: return datos.ConsumeIntegralInRange<int>(-100, 1000);
-    case 2: return datos.ConsumeFloatingPoint<double>();
-    case 3: return datos.ConsumeFloatingPointInRange<double>(-10.0, 10.0);
-    case 4: return datos.ConsumeIntegralInRange<int>(0, 20);
+    case 0:
+      return datos.PickValueInArray(especiales);
+    case 1:
+      return datos.ConsumeIntegralInRange<int>(-100, 1000);
+    case 2:
+      return datos.ConsumeFloatingPoint<double>();
+    case 3:
+      return datos.ConsumeFloatingPointInRange<double>(-10.0, 10.0);
+    case 4:
+      return datos.ConsumeIntegralInRange<int>(0, 20);
     default:
       return dominio->numeros[datos.ConsumeIntegralInRange<std::size_t>(0, dominio->numeros.size() - 1)];
   }
@@ -74,13 +96,17 @@ inline calculo_bt registro_aleatorio(FuzzedDataProvider& datos, const dominios& 
     const auto it = doms.find(c);
     const dominio_campo* dominio = it == doms.end() ? nullptr : &it->second;
     switch (d.tipo) {
-      case tipo_campo::flag: r.fijar_flag(c, datos.ConsumeBool()); break;
+      case tipo_campo::flag:
+        r.fijar_flag(c, datos.ConsumeBool());
+        break;
       case tipo_campo::numero: {
         const double v = numero_aleatorio(datos, dominio);
         r.fijar_numero(c, como_fichero ? ajustar_a_columna(v, d) : v);
         break;
       }
-      case tipo_campo::texto: r.fijar_texto(c, texto_aleatorio(datos, d, dominio)); break;
+      case tipo_campo::texto:
+        r.fijar_texto(c, texto_aleatorio(datos, d, dominio));
+        break;
     }
   }
   return r;

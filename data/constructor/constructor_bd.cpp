@@ -27,9 +27,12 @@ namespace {
 const char* tipo_sql(tipo_campo_bd t) {
   switch (t) {
     case tipo_campo_bd::entero:
-    case tipo_campo_bd::flag: return "INTEGER";
-    case tipo_campo_bd::numero: return "REAL";
-    case tipo_campo_bd::texto: return "TEXT";
+    case tipo_campo_bd::flag:
+      return "INTEGER";
+    case tipo_campo_bd::numero:
+      return "REAL";
+    case tipo_campo_bd::texto:
+      return "TEXT";
   }
   return "";
 }
@@ -53,8 +56,7 @@ void enlazar(sqlite3_stmt* s, int i, const std::string& celda, const campo_esque
     case tipo_campo_bd::numero: {
       double x = 0.0;
       const auto [p, ec] = std::from_chars(ini, fin, x);
-      if (ec != std::errc() || p != fin)
-        fallo(origen, linea, donde + ": «" + celda + "» no es un número");
+      if (ec != std::errc() || p != fin) fallo(origen, linea, donde + ": «" + celda + "» no es un número");
       sqlite3_bind_double(s, i, x);
       return;
     }
@@ -102,8 +104,7 @@ void cargar_tabla(sqlite::conexion& bd, const tabla_esquema& esquema, const tabl
         columna[f] = c;
         conocido = true;
       }
-    if (!conocido)
-      fallo(csv->origen, 1, "el campo «" + cabecera[c] + "» no está en el esquema de la tabla");
+    if (!conocido) fallo(csv->origen, 1, "el campo «" + cabecera[c] + "» no está en el esquema de la tabla");
   }
   for (std::size_t f = 0; f < esquema.campos.size(); ++f)
     if (columna[f] == cabecera.size())
@@ -118,8 +119,7 @@ void cargar_tabla(sqlite::conexion& bd, const tabla_esquema& esquema, const tabl
                 std::to_string(cabecera.size()));
     sqlite3_reset(ins.get());
     for (std::size_t f = 0; f < esquema.campos.size(); ++f)
-      enlazar(ins.get(), static_cast<int>(f + 1), fila[columna[f]], esquema.campos[f], csv->origen,
-              r + 1);
+      enlazar(ins.get(), static_cast<int>(f + 1), fila[columna[f]], esquema.campos[f], csv->origen, r + 1);
     if (sqlite3_step(ins.get()) != SQLITE_DONE) fallo(csv->origen, r + 1, bd.errmsg());
   }
 }
@@ -197,8 +197,7 @@ void construir_base_datos(const std::vector<tabla_csv>& tablas, const std::files
   try {
     sqlite::conexion bd;
     if (bd.abrir_escritura(provisional) != SQLITE_OK)
-      throw error_usuario("no se puede crear " + sqlite::entre_comillas(provisional) + ": " +
-                          bd.errmsg());
+      throw error_usuario("no se puede crear " + sqlite::entre_comillas(provisional) + ": " + bd.errmsg());
     bd.ejecutar("PRAGMA journal_mode = OFF");
     bd.ejecutar("BEGIN");
     for (const tabla_esquema& e : esquema_bd()) {
@@ -215,8 +214,7 @@ void construir_base_datos(const std::vector<tabla_csv>& tablas, const std::files
   // old database whole.
   if (const std::error_code error = renombrar_sustituyendo(provisional, salida)) {
     std::filesystem::remove(provisional, ec);
-    throw error_usuario("no se puede reemplazar " + sqlite::entre_comillas(salida) + ": " +
-                        error.message());
+    throw error_usuario("no se puede reemplazar " + sqlite::entre_comillas(salida) + ": " + error.message());
   }
 }
 

@@ -26,8 +26,7 @@ std::filesystem::path ruta_base_datos(const std::filesystem::path& directorio_p)
   return directorio_p / "datos" / "bd_dis_cable.db";
 }
 
-std::unique_ptr<bd_dis_cable> abrir_base_datos(contexto& ctx,
-                                               const std::filesystem::path& directorio_p) {
+std::unique_ptr<bd_dis_cable> abrir_base_datos(contexto& ctx, const std::filesystem::path& directorio_p) {
   const std::filesystem::path fichero = ruta_base_datos(directorio_p);
   // Without every table the system reads, no calculation can be trusted.
   if (const auto falta = comprobar_base_datos(fichero)) {

@@ -15,7 +15,6 @@ std::filesystem::path ruta_base_datos(const std::filesystem::path& directorio_p)
 // whole and holds every table and field the system reads. When it is not,
 // tells the user what is wrong through ctx.dialogo and returns nullptr: the
 // program cannot go on without it.
-std::unique_ptr<bd_dis_cable> abrir_base_datos(contexto& ctx,
-                                               const std::filesystem::path& directorio_p);
+std::unique_ptr<bd_dis_cable> abrir_base_datos(contexto& ctx, const std::filesystem::path& directorio_p);
 
 }  // namespace kolmatra

@@ -17,7 +17,7 @@ constexpr const char* nombre_sonda = "qor.PDF";
 // A folder made for one lookup: created fresh (so nothing in it can be
 // someone else's) and removed with everything in it when it goes.
 class carpeta_propia final {
-public:
+ public:
   explicit carpeta_propia(const std::filesystem::path& base) {
     std::random_device azar;
     std::mt19937_64 generador(azar());
@@ -42,7 +42,7 @@ public:
 
   const std::filesystem::path& ruta() const { return ruta_; }
 
-private:
+ private:
   std::filesystem::path ruta_;
 };
 
@@ -55,8 +55,9 @@ bool significa_sin_visor(std::intptr_t respuesta) {
 }  // namespace
 
 std::string mensaje_sin_lector_pdf() {
-  return std::string("No tiene instalada la aplicación necesària para poder leer esta información. "
-                     "Puede descargarla en la dirección ") +
+  return std::string(
+             "No tiene instalada la aplicación necesària para poder leer esta información. "
+             "Puede descargarla en la dirección ") +
          direccion_descarga_lector_pdf;
 }
 

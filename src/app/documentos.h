@@ -25,11 +25,10 @@ std::string mensaje_sin_lector_pdf();
 // registered, through the shell; it never reads a PDF itself and never
 // changes the process's current folder.
 class abridor_documentos final {
-public:
+ public:
   // `carpeta_sondas` is where the lookup makes its own empty folder for the
   // probe file; the system's temporary folder unless a test says otherwise.
-  abridor_documentos(shell_escritorio& shell, dialogos& dialogo,
-                     std::filesystem::path carpeta_programa,
+  abridor_documentos(shell_escritorio& shell, dialogos& dialogo, std::filesystem::path carpeta_programa,
                      std::filesystem::path carpeta_sondas = {});
 
   // Opens `nombre` of archivos/catalogos, or shows the no-viewer message.
@@ -49,7 +48,7 @@ public:
   // archivos/catalogos of the program folder, as it exists on disk.
   std::filesystem::path carpeta_documentos() const;
 
-private:
+ private:
   shell_escritorio& shell_;
   dialogos& dialogo_;
   std::filesystem::path carpeta_programa_;

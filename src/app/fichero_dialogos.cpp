@@ -23,8 +23,7 @@ dialogos::filtro_fichero filtro_calculo() {
 std::string carpeta_ficheros(const contexto& ctx) {
   const std::filesystem::path ficheros = ctx.estado.directorio_p / "ficheros";
   std::error_code error;
-  return texto_utf8(std::filesystem::is_directory(ficheros, error) ? ficheros
-                                                                   : ctx.estado.directorio_p);
+  return texto_utf8(std::filesystem::is_directory(ficheros, error) ? ficheros : ctx.estado.directorio_p);
 }
 
 }  // namespace
@@ -36,8 +35,7 @@ void salvar_calculo(contexto& ctx) {
     return;
   }
   const auto ruta = ctx.dialogo->guardar_fichero("Guardar como", carpeta_ficheros(ctx),
-                                                 std::string(nombre_calculo_propuesto),
-                                                 filtro_calculo());
+                                                 std::string(nombre_calculo_propuesto), filtro_calculo());
   if (!ruta) return;
   try {
     escribir_fichero_calculo(ruta_utf8(*ruta), ctx.calculo.registro());
@@ -49,8 +47,8 @@ void salvar_calculo(contexto& ctx) {
 void abrir_fic(contexto& ctx) {
   if (ctx.pantallas) ctx.pantallas->cerrar_todas();
   if (!ctx.dialogo) return;
-  const auto ruta = ctx.dialogo->abrir_fichero("Abrir Fichero:", carpeta_ficheros(ctx),
-                                               filtro_calculo(), "Aceptar");
+  const auto ruta =
+      ctx.dialogo->abrir_fichero("Abrir Fichero:", carpeta_ficheros(ctx), filtro_calculo(), "Aceptar");
   if (!ruta) return;
 
   std::optional<calculo_bt> leido;

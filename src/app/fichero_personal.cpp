@@ -60,8 +60,7 @@ void escribir_fichero_personal(const std::filesystem::path& ruta, const datos_pe
   std::filesystem::create_directories(ruta.parent_path(), error);
   if (error) throw error_usuario(fallo);
 
-  if (escribir_sustituyendo(ruta, contenido) != resultado_escritura::escrito)
-    throw error_usuario(fallo);
+  if (escribir_sustituyendo(ruta, contenido) != resultado_escritura::escrito) throw error_usuario(fallo);
 }
 
 }  // namespace kolmatra

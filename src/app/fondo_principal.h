@@ -14,7 +14,7 @@ namespace kolmatra {
 class fondo_principal final : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   explicit fondo_principal(QWidget* padre = nullptr);
 
   void fijar_imagen(const QPixmap& imagen);
@@ -24,10 +24,10 @@ public:
   // the picture was at its own size in an area of `referencia`.
   static QRect rectangulo_centrado(QSize imagen, QSize area, QSize referencia);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* evento) override;
 
-private:
+ private:
   QSize referencia() const;
 
   QPixmap imagen_;

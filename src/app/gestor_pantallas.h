@@ -37,7 +37,7 @@ inline constexpr std::string_view bandejas_unipolares = "fact_bandejas_f";
 class gestor_pantallas final : public QObject {
   Q_OBJECT
 
-public:
+ public:
   // Makes a screen owned by `propietario`, not yet shown.
   using fabrica = std::function<QWidget*(contexto& ctx, QWidget* propietario)>;
 
@@ -80,10 +80,10 @@ public:
   std::vector<QWidget*> abiertas() const;
   QWidget* actual() const;
 
-protected:
+ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+ private:
   struct abierta {
     QPointer<QWidget> ventana;
     bool cierra_tablas = false;

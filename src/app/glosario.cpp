@@ -29,8 +29,7 @@ QString qtexto(const std::filesystem::path& ruta) { return QString::fromStdStrin
 
 const std::array<entrada_glosario, 4>& entradas_glosario() {
   static const std::array<entrada_glosario, 4> entradas{{
-      {"men1", "Intensidad Nominal",
-       "Valor eficaz de la intensidad de corriente que circula por la línea.",
+      {"men1", "Intensidad Nominal", "Valor eficaz de la intensidad de corriente que circula por la línea.",
        "intensidadnominal.jpg"},
       {"men2", "Intensidad de Corto Circuito",
        "Valor nominal de la sobreintensidad de corriente capaz de cortar el dispositivo de "
@@ -65,8 +64,8 @@ ventana_glosario::ventana_glosario(const entrada_glosario& entrada,
   imagen_->setFrameShape(QFrame::StyledPanel);
   const QPixmap foto(qtexto(resolver_ruta(carpeta_programa, std::string("imagenes/bt/") + entrada.imagen)));
   if (!foto.isNull()) {
-    imagen_->setPixmap(foto.scaled(imagen_->contentsRect().size(), Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+    imagen_->setPixmap(
+        foto.scaled(imagen_->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
 
   texto_ = new QTextEdit(this);
@@ -94,8 +93,8 @@ ventana_glosario::ventana_glosario(const entrada_glosario& entrada,
   if (marco.isValid()) move(marco.center() - rect().center());
 }
 
-ventana_glosario* abrir_glosario(int numero, const std::filesystem::path& carpeta_programa,
-                                 QWidget* abridor, QWidget* propietario) {
+ventana_glosario* abrir_glosario(int numero, const std::filesystem::path& carpeta_programa, QWidget* abridor,
+                                 QWidget* propietario) {
   if (numero < 1 || numero > 4) throw std::out_of_range("glosario: ventana inexistente");
   auto* ventana = new ventana_glosario(entradas_glosario()[static_cast<std::size_t>(numero - 1)],
                                        carpeta_programa, abridor, propietario);

@@ -25,7 +25,7 @@ const std::array<entrada_glosario, 4>& entradas_glosario();
 // beside its picture. It is a window of its own, centred over the screen
 // that opened it, and stays open until the user closes it.
 class ventana_glosario final : public QWidget {
-public:
+ public:
   // Owned by `propietario`; centred over `abridor`'s window.
   ventana_glosario(const entrada_glosario& entrada, const std::filesystem::path& carpeta_programa,
                    QWidget* abridor = nullptr, QWidget* propietario = nullptr);
@@ -33,15 +33,15 @@ public:
   QTextEdit* texto() const { return texto_; }
   QLabel* imagen() const { return imagen_; }
 
-private:
+ private:
   QTextEdit* texto_;
   QLabel* imagen_;
 };
 
 // Open and show glossary window `numero` (1 to 4); it deletes itself when
 // closed. Without a `propietario` the window is `abridor`'s own.
-ventana_glosario* abrir_glosario(int numero, const std::filesystem::path& carpeta_programa,
-                                 QWidget* abridor, QWidget* propietario = nullptr);
+ventana_glosario* abrir_glosario(int numero, const std::filesystem::path& carpeta_programa, QWidget* abridor,
+                                 QWidget* propietario = nullptr);
 
 struct contexto;
 

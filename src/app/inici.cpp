@@ -41,8 +41,9 @@ void inici(contexto& ctx, ventana_principal& ventana, const std::filesystem::pat
   if (!std::filesystem::is_directory(ficheros, error)) {
     std::filesystem::create_directories(ficheros, error);
     if (error && ctx.dialogo)
-      ctx.dialogo->aviso("No se ha podido crear la carpeta ficheros en la carpeta del programa. "
-                         "Los cálculos se podrán guardar en otra carpeta.");
+      ctx.dialogo->aviso(
+          "No se ha podido crear la carpeta ficheros en la carpeta del programa. "
+          "Los cálculos se podrán guardar en otra carpeta.");
   }
 
   ventana.show();

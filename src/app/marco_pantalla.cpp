@@ -16,8 +16,7 @@
 
 namespace kolmatra {
 
-marco_pantalla::marco_pantalla(contexto& ctx, QWidget* propietario, const char* nombre,
-                               const QString& titulo)
+marco_pantalla::marco_pantalla(contexto& ctx, QWidget* propietario, const char* nombre, const QString& titulo)
     : QDialog(propietario), ctx_(ctx) {
   setObjectName(QString::fromLatin1(nombre));
   setWindowTitle(titulo);
@@ -83,20 +82,26 @@ QLabel* marco_pantalla::logo() {
 }
 
 void marco_pantalla::cancelar_todas() {
-  if (ctx_.pantallas) ctx_.pantallas->cerrar_todas();
-  else close();
+  if (ctx_.pantallas)
+    ctx_.pantallas->cerrar_todas();
+  else
+    close();
 }
 
 void marco_pantalla::volver(std::string_view anterior) {
-  if (ctx_.pantallas) ctx_.pantallas->atras(this, anterior);
-  else close();
+  if (ctx_.pantallas)
+    ctx_.pantallas->atras(this, anterior);
+  else
+    close();
 }
 
 void mostrar_imagen(QLabel* caja, const std::filesystem::path& fichero) {
   if (!caja) return;
   const QPixmap dibujo(qstring_ruta(fichero));
-  if (dibujo.isNull()) caja->clear();
-  else caja->setPixmap(dibujo);
+  if (dibujo.isNull())
+    caja->clear();
+  else
+    caja->setPixmap(dibujo);
 }
 
 }  // namespace kolmatra

@@ -25,10 +25,10 @@ struct contexto;
 class marco_pantalla : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   marco_pantalla(contexto& ctx, QWidget* propietario, const char* nombre, const QString& titulo);
 
-protected:
+ protected:
   // Fixes the size the layout asks for and centres the screen; call it at
   // the end of the constructor.
   void terminar();

@@ -19,8 +19,7 @@
 
 namespace kolmatra {
 
-personificar::personificar(contexto& ctx, QWidget* propietario)
-    : QDialog(propietario), ctx_(ctx) {
+personificar::personificar(contexto& ctx, QWidget* propietario) : QDialog(propietario), ctx_(ctx) {
   setObjectName(QStringLiteral("personificar"));
   setWindowTitle(QStringLiteral("Personalizar Diseño del Informe"));
   setWindowIcon(icono_programa(ctx_.estado.directorio_p));
@@ -70,11 +69,12 @@ personificar::personificar(contexto& ctx, QWidget* propietario)
 
 void personificar::examinar() {
   if (!ctx_.dialogo) return;
-  const auto elegido = ctx_.dialogo->abrir_fichero(
-      "Abrir Fichero:", texto_utf8(ctx_.estado.directorio_p),
-      {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}}, "Aceptar");
+  const auto elegido =
+      ctx_.dialogo->abrir_fichero("Abrir Fichero:", texto_utf8(ctx_.estado.directorio_p),
+                                  {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}}, "Aceptar");
   if (!elegido) return;
-  const QString ruta = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(*elegido)).absoluteFilePath());
+  const QString ruta =
+      QDir::toNativeSeparators(QFileInfo(QString::fromStdString(*elegido)).absoluteFilePath());
   if (ruta.size() > logo_->maxLength()) {
     // The box would cut the path and the report would then find no logo.
     ctx_.dialogo->aviso("La ruta del logo elegido tiene más de " + std::to_string(logo_->maxLength()) +

@@ -15,10 +15,10 @@ struct contexto;
 class personificar final : public QDialog {
   Q_OBJECT
 
-public:
+ public:
   personificar(contexto& ctx, QWidget* propietario);
 
-private:
+ private:
   void examinar();
   void aceptar();
 

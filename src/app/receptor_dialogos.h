@@ -9,11 +9,11 @@ namespace kolmatra {
 
 // Shows each of the engine's messages in an OK box.
 class receptor_dialogos final : public receptor_mensajes {
-public:
+ public:
   explicit receptor_dialogos(dialogos& d) : dialogos_(d) {}
   void mensaje(const std::string& texto) override { dialogos_.aviso(texto); }
 
-private:
+ private:
   dialogos& dialogos_;
 };
 

@@ -15,8 +15,7 @@
 
 namespace kolmatra {
 
-const QString ventana_principal::titulo =
-    QStringLiteral("Kolmatra 1.0            -           Tarvessa");
+const QString ventana_principal::titulo = QStringLiteral("Kolmatra 1.0            -           Tarvessa");
 
 ventana_principal::ventana_principal(contexto& ctx)
     : ctx_(ctx), gestor_(ctx, this), fondo_(new fondo_principal(this)) {

@@ -17,7 +17,7 @@ class fondo_principal;
 class ventana_principal final : public QMainWindow {
   Q_OBJECT
 
-public:
+ public:
   // Opens a document of archivos/catalogos by its file name.
   using orden_documento = std::function<void(const std::string& documento)>;
 
@@ -40,10 +40,10 @@ public:
   void cat_bt();
   void cat_mt();
 
-protected:
+ protected:
   void closeEvent(QCloseEvent* evento) override;
 
-private:
+ private:
   void documento(const std::string& nombre);
 
   contexto& ctx_;

@@ -203,9 +203,12 @@ std::optional<calculo_bt::valor> calculo_bt::leer(std::string_view nombre) const
   const auto c = campo_por_nombre(nombre);
   if (!c) return std::nullopt;
   switch (definicion(*c).tipo) {
-    case tipo_campo::texto: return valor{texto(*c)};
-    case tipo_campo::numero: return valor{numero(*c)};
-    case tipo_campo::flag: return valor{flag(*c)};
+    case tipo_campo::texto:
+      return valor{texto(*c)};
+    case tipo_campo::numero:
+      return valor{numero(*c)};
+    case tipo_campo::flag:
+      return valor{flag(*c)};
   }
   return std::nullopt;
 }

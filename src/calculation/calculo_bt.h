@@ -120,7 +120,7 @@ inline constexpr std::size_t ancho_linea_calculo = 1457;
 // UTF-8, cut to their width in characters and padded with blanks; numbers
 // are rounded to their decimals on every store.
 class calculo_bt final {
-public:
+ public:
   // A blank row: blanks, zeros and false everywhere.
   calculo_bt();
   // A blank row with "B" in tipo_calc: the start of a new calculation.
@@ -149,7 +149,7 @@ public:
 
   bool operator==(const calculo_bt&) const = default;
 
-private:
+ private:
   std::array<std::string, numero_campos> textos_;
   std::array<double, numero_campos> numeros_{};
   std::array<bool, numero_campos> flags_{};
@@ -158,7 +158,7 @@ private:
 // Holds the one open record, if any: created for a new calculation or from a
 // file, discarded when every table closes.
 class titular_calculo final {
-public:
+ public:
   calculo_bt& crear_nuevo();
   calculo_bt& crear_desde(calculo_bt registro);
   void descartar() noexcept { registro_.reset(); }
@@ -166,7 +166,7 @@ public:
   calculo_bt& registro() { return *registro_; }
   const calculo_bt& registro() const { return *registro_; }
 
-private:
+ private:
   std::optional<calculo_bt> registro_;
 };
 

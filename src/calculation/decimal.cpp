@@ -20,31 +20,30 @@ struct decimal_leido {
   int escala;
 };
 
-constexpr std::array<double, 23> potencias = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> potencias = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-constexpr std::array<std::uint64_t, 20> potencias_enteras = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL};
+constexpr std::array<std::uint64_t, 20> potencias_enteras = {1ULL,
+                                                             10ULL,
+                                                             100ULL,
+                                                             1000ULL,
+                                                             10000ULL,
+                                                             100000ULL,
+                                                             1000000ULL,
+                                                             10000000ULL,
+                                                             100000000ULL,
+                                                             1000000000ULL,
+                                                             10000000000ULL,
+                                                             100000000000ULL,
+                                                             1000000000000ULL,
+                                                             10000000000000ULL,
+                                                             100000000000000ULL,
+                                                             1000000000000000ULL,
+                                                             10000000000000000ULL,
+                                                             100000000000000000ULL,
+                                                             1000000000000000000ULL,
+                                                             10000000000000000000ULL};
 
 constexpr int cifras = 15;
 constexpr std::uint64_t minimo_15 = 100000000000000ULL;   // 10^14
@@ -87,7 +86,7 @@ decimal_leido leer_por_texto(double absoluto) {
 int exponente_decimal(double absoluto) {
   // absoluto in [2^(e2-1), 2^e2): normal here, so the biased exponent says it.
   const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(absoluto) >> 52) & 0x7ff) - 1022;
-  int e10 = ((e2 - 1) * 1233) >> 12;        // floor((e2 - 1) log10 2), exact in this range
+  int e10 = ((e2 - 1) * 1233) >> 12;  // floor((e2 - 1) log10 2), exact in this range
   if (e10 >= 0) {
     if (e10 + 1 < static_cast<int>(potencias.size()) &&
         absoluto >= potencias[static_cast<std::size_t>(e10 + 1)])
@@ -134,8 +133,8 @@ decimal_leido redondear_leido(decimal_leido d, int decimales) {
 // The digits with `decimales` decimals and a "." (none when 0), no sign.
 std::string a_texto(decimal_leido d, int decimales) {
   std::array<char, 24> cifras_enteras{};
-  const auto r = std::to_chars(cifras_enteras.data(), cifras_enteras.data() + cifras_enteras.size(),
-                               d.digitos);
+  const auto r =
+      std::to_chars(cifras_enteras.data(), cifras_enteras.data() + cifras_enteras.size(), d.digitos);
   const auto largo = static_cast<std::size_t>(r.ptr - cifras_enteras.data());
   // digits x 10^ceros, with `decimales` of them after the point
   const std::size_t ceros = static_cast<std::size_t>(std::max(decimales, 0) - d.escala);

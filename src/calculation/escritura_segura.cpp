@@ -16,8 +16,7 @@ std::error_code renombrar_sustituyendo(const std::filesystem::path& origen,
   }
 }
 
-resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta,
-                                          std::string_view contenido,
+resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta, std::string_view contenido,
                                           reintentos_renombrar reintentos) {
   std::filesystem::path temporal = ruta;
   temporal += ".tmp~";

@@ -25,8 +25,7 @@ std::error_code renombrar_sustituyendo(const std::filesystem::path& origen,
 // Writes `contenido` to a temporary file beside `ruta` and renames it over
 // `ruta`, so a failure leaves an existing file whole. Only a temporary file
 // this call made is ever removed.
-resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta,
-                                          std::string_view contenido,
+resultado_escritura escribir_sustituyendo(const std::filesystem::path& ruta, std::string_view contenido,
                                           reintentos_renombrar reintentos = {});
 
 }  // namespace kolmatra

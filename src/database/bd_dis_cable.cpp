@@ -104,8 +104,7 @@ clave_ampacidad clave_ampacidad::itc_07(tabla_ampacidad tabla, int uni_tri, std:
   return c;
 }
 
-clave_ampacidad clave_ampacidad::haz(tabla_ampacidad tabla, int instalacion, int uni_tri,
-                                     int corriente) {
+clave_ampacidad clave_ampacidad::haz(tabla_ampacidad tabla, int instalacion, int uni_tri, int corriente) {
   clave_ampacidad c;
   c.tabla = tabla;
   c.instalacion = instalacion;
@@ -172,8 +171,7 @@ std::vector<fila_ampacidad> bd_dis_cable::candidatas(const clave_ampacidad& clav
   return g ? g->por_seccion[columna_de(clave)] : std::vector<fila_ampacidad>{};
 }
 
-std::optional<fila_ampacidad> bd_dis_cable::seleccion(const clave_ampacidad& clave,
-                                                      double corriente) const {
+std::optional<fila_ampacidad> bd_dis_cable::seleccion(const clave_ampacidad& clave, double corriente) const {
   const conjunto_amp* g = d_->conjunto(clave);
   if (!g) return std::nullopt;
   const fila_ampacidad* mejor = nullptr;
@@ -195,9 +193,9 @@ double bd_dis_cable::calcular_imax(const clave_ampacidad& clave, double seccion)
 
 double bd_dis_cable::factor_agrupacion_ent(tabla_agrupacion_ent tabla, int num_ca, int circuito,
                                            int t_dist) const {
-  return valor(exacta(d_->tabla(indice(tabla)), std::array<double, 3>{static_cast<double>(num_ca),
-                                                                       static_cast<double>(circuito),
-                                                                       static_cast<double>(t_dist)}));
+  return valor(exacta(d_->tabla(indice(tabla)),
+                      std::array<double, 3>{static_cast<double>(num_ca), static_cast<double>(circuito),
+                                            static_cast<double>(t_dist)}));
 }
 
 double bd_dis_cable::factor_agrup_aire(int num_ca, int circuito) const {
@@ -205,17 +203,16 @@ double bd_dis_cable::factor_agrup_aire(int num_ca, int circuito) const {
                       std::array<double, 2>{static_cast<double>(num_ca), static_cast<double>(circuito)}));
 }
 
-double bd_dis_cable::factor_bandejas(tabla_bandejas tabla, int num_circuitos, int instalacion,
-                                     int distancia, int num_bandejas) const {
-  return valor(exacta(d_->tabla(indice(tabla)),
-                      std::array<double, 4>{static_cast<double>(num_circuitos),
-                                            static_cast<double>(instalacion),
-                                            static_cast<double>(distancia),
-                                            static_cast<double>(num_bandejas)}));
+double bd_dis_cable::factor_bandejas(tabla_bandejas tabla, int num_circuitos, int instalacion, int distancia,
+                                     int num_bandejas) const {
+  return valor(
+      exacta(d_->tabla(indice(tabla)),
+             std::array<double, 4>{static_cast<double>(num_circuitos), static_cast<double>(instalacion),
+                                   static_cast<double>(distancia), static_cast<double>(num_bandejas)}));
 }
 
-factor_grupo bd_dis_cable::factor_agrupacion_ent_desde(tabla_agrupacion_ent tabla, int n,
-                                                       int circuito, int t_dist) const {
+factor_grupo bd_dis_cable::factor_agrupacion_ent_desde(tabla_agrupacion_ent tabla, int n, int circuito,
+                                                       int t_dist) const {
   return desde(d_->tabla(indice(tabla)), n,
                std::array<double, 2>{static_cast<double>(circuito), static_cast<double>(t_dist)});
 }
@@ -224,11 +221,10 @@ factor_grupo bd_dis_cable::factor_agrup_aire_desde(int n, int circuito) const {
   return desde(d_->tabla(n_agrup_aire_bt), n, std::array<double, 1>{static_cast<double>(circuito)});
 }
 
-factor_grupo bd_dis_cable::factor_bandejas_desde(tabla_bandejas tabla, int n, int instalacion,
-                                                 int distancia, int num_bandejas) const {
+factor_grupo bd_dis_cable::factor_bandejas_desde(tabla_bandejas tabla, int n, int instalacion, int distancia,
+                                                 int num_bandejas) const {
   return desde(d_->tabla(indice(tabla)), n,
-               std::array<double, 3>{static_cast<double>(instalacion),
-                                     static_cast<double>(distancia),
+               std::array<double, 3>{static_cast<double>(instalacion), static_cast<double>(distancia),
                                      static_cast<double>(num_bandejas)});
 }
 

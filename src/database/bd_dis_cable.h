@@ -57,18 +57,17 @@ enum class columna_a52 { pvc2, pvc3, xlpe2, xlpe3 };
 // are ignored.
 struct clave_ampacidad {
   tabla_ampacidad tabla = tabla_ampacidad::tablaa52;
-  std::string letra;      // tablaa52
-  std::string conductor;  // tablaa52 and tabla_inst_7_9_*: "C" or "A"
+  std::string letra;                         // tablaa52
+  std::string conductor;                     // tablaa52 and tabla_inst_7_9_*: "C" or "A"
   columna_a52 columna = columna_a52::xlpe3;  // tablaa52 only
-  int uni_tri = 0;      // tabla_inst_7_9_*: record uni_tri; b2/b3: num_conduc
-  int trif_mono = 0;    // tabla_inst_7_9_*: 1 three-phase, 2 single-phase or DC
-  int instalacion = 0;  // b2/b3: system code 20 or 25
-  int corriente = 0;    // b2/b3: current type 1, 2 or 3
+  int uni_tri = 0;                           // tabla_inst_7_9_*: record uni_tri; b2/b3: num_conduc
+  int trif_mono = 0;                         // tabla_inst_7_9_*: 1 three-phase, 2 single-phase or DC
+  int instalacion = 0;                       // b2/b3: system code 20 or 25
+  int corriente = 0;                         // b2/b3: current type 1, 2 or 3
 
   static clave_ampacidad a52(std::string letra, std::string conductor, columna_a52 columna);
   // tabla is tabla_inst_7_9_bt_e or tabla_inst_7_9_II_bt_e.
-  static clave_ampacidad itc_07(tabla_ampacidad tabla, int uni_tri, std::string conductor,
-                                int trif_mono);
+  static clave_ampacidad itc_07(tabla_ampacidad tabla, int uni_tri, std::string conductor, int trif_mono);
   // tabla is tabla_b2_bt or tabla_b3_bt.
   static clave_ampacidad haz(tabla_ampacidad tabla, int instalacion, int uni_tri, int corriente);
 };
@@ -116,7 +115,7 @@ struct factor_grupo {
 // A table or field that cannot be read throws error_usuario (Spanish).
 // Not thread-safe: one instance per thread.
 class bd_dis_cable final {
-public:
+ public:
   // Opens the file read-only; throws error_usuario when it cannot.
   explicit bd_dis_cable(const std::filesystem::path& fichero);
   ~bd_dis_cable();
@@ -159,16 +158,14 @@ public:
   // --- Grouping and trays ---
 
   // Exact lookups (the screens): factor of the first matching row, 0 if none.
-  double factor_agrupacion_ent(tabla_agrupacion_ent tabla, int num_ca, int circuito,
-                               int t_dist) const;
+  double factor_agrupacion_ent(tabla_agrupacion_ent tabla, int num_ca, int circuito, int t_dist) const;
   double factor_agrup_aire(int num_ca, int circuito) const;
-  double factor_bandejas(tabla_bandejas tabla, int num_circuitos, int instalacion,
-                         int distancia, int num_bandejas) const;
+  double factor_bandejas(tabla_bandejas tabla, int num_circuitos, int instalacion, int distancia,
+                         int num_bandejas) const;
 
   // At-or-above lookups (the engine), with the largest-count fallback
   // described at factor_grupo; num_ca / num_circuitos is the counted key.
-  factor_grupo factor_agrupacion_ent_desde(tabla_agrupacion_ent tabla, int n, int circuito,
-                                           int t_dist) const;
+  factor_grupo factor_agrupacion_ent_desde(tabla_agrupacion_ent tabla, int n, int circuito, int t_dist) const;
   factor_grupo factor_agrup_aire_desde(int n, int circuito) const;
   factor_grupo factor_bandejas_desde(tabla_bandejas tabla, int n, int instalacion, int distancia,
                                      int num_bandejas) const;
@@ -193,7 +190,7 @@ public:
   std::optional<double> profundidad_defecto_7_9_bt() const;
   std::optional<double> profundidad_defecto_21mt() const;  // rows with base 70
 
-private:
+ private:
   std::unique_ptr<lectura_bd::tablas> d_;
 };
 

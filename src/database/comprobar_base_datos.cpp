@@ -20,8 +20,7 @@ namespace {
 // SQLite names are case-insensitive (ASCII).
 bool mismo_nombre(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -113,9 +112,8 @@ std::optional<std::string> comprobar_base_datos(const std::filesystem::path& fic
         continue;
       }
       for (const campo_esquema& campo : tabla.campos) {
-        const bool esta = std::any_of(hay.begin(), hay.end(), [&](const std::string& h) {
-          return mismo_nombre(h, campo.nombre);
-        });
+        const bool esta = std::any_of(hay.begin(), hay.end(),
+                                      [&](const std::string& h) { return mismo_nombre(h, campo.nombre); });
         if (!esta)
           faltan.push_back("el campo «" + std::string(campo.nombre) + "» de la tabla «" +
                            std::string(tabla.nombre) + "»");

@@ -13,9 +13,7 @@ std::string utf8(const std::filesystem::path& fichero) {
   return std::string(u.begin(), u.end());
 }
 
-std::string entre_comillas(const std::filesystem::path& fichero) {
-  return "«" + utf8(fichero) + "»";
-}
+std::string entre_comillas(const std::filesystem::path& fichero) { return "«" + utf8(fichero) + "»"; }
 
 sentencia::sentencia(sqlite3* bd, const std::string& sql) {
   if (sqlite3_prepare_v2(bd, sql.c_str(), -1, &s_, nullptr) != SQLITE_OK) {
@@ -49,8 +47,7 @@ int conexion::abrir_lectura(const std::filesystem::path& fichero) {
 }
 
 int conexion::abrir_escritura(const std::filesystem::path& fichero) {
-  return sqlite3_open_v2(utf8(fichero).c_str(), &bd_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                         nullptr);
+  return sqlite3_open_v2(utf8(fichero).c_str(), &bd_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
 }
 
 void conexion::ejecutar(const std::string& sql) {
@@ -62,8 +59,6 @@ void conexion::ejecutar(const std::string& sql) {
   }
 }
 
-std::string conexion::errmsg() const {
-  return bd_ ? sqlite3_errmsg(bd_) : "sin memoria";
-}
+std::string conexion::errmsg() const { return bd_ ? sqlite3_errmsg(bd_) : "sin memoria"; }
 
 }  // namespace kolmatra::sqlite

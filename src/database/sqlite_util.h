@@ -13,7 +13,7 @@ std::string utf8(const std::filesystem::path& fichero);
 
 // A prepared statement, finalized when it goes out of scope.
 class sentencia final {
-public:
+ public:
   sentencia() = default;
   sentencia(sqlite3* bd, const std::string& sql);  // throws error_usuario
   ~sentencia();
@@ -25,13 +25,13 @@ public:
   sqlite3_stmt* get() const noexcept { return s_; }
   explicit operator bool() const noexcept { return s_ != nullptr; }
 
-private:
+ private:
   sqlite3_stmt* s_ = nullptr;
 };
 
 // An open connection, closed when it goes out of scope.
 class conexion final {
-public:
+ public:
   conexion() = default;
   ~conexion();
   conexion(const conexion&) = delete;
@@ -47,7 +47,7 @@ public:
   std::string errmsg() const;
   sqlite3* get() const noexcept { return bd_; }
 
-private:
+ private:
   sqlite3* bd_ = nullptr;
 };
 

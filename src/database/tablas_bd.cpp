@@ -25,12 +25,8 @@ const std::array<definicion_num, n_total>& definiciones_num() {
       {"fact_ent_m", {"num_ca", "circuito", "t_dist"}, {"factor"}},
       {"fact_ent_u", {"num_ca", "circuito", "t_dist"}, {"factor"}},
       {"fact_agrup_aire_bt", {"num_ca", "circuito"}, {"factor"}},
-      {"fact_bandejas_multi_a",
-       {"num_circuitos", "instalacion", "distancia", "num_bandejas"},
-       {"factor"}},
-      {"fact_bandejas_unipo_a",
-       {"num_circuitos", "instalacion", "distancia", "num_bandejas"},
-       {"factor"}},
+      {"fact_bandejas_multi_a", {"num_circuitos", "instalacion", "distancia", "num_bandejas"}, {"factor"}},
+      {"fact_bandejas_unipo_a", {"num_circuitos", "instalacion", "distancia", "num_bandejas"}, {"factor"}},
       {"tabla_f_ncapas", {"n_capas"}, {"factor"}},
       {"fact_temp_ent_bt", {"temperatura"}, {"pvc", "xlpe"}},
       {"fact_temp_7_9_bt", {"temperatura"}, {"factor"}},
@@ -45,11 +41,16 @@ const std::array<definicion_num, n_total>& definiciones_num() {
 
 const char* nombre_tabla(tabla_ampacidad t) {
   switch (t) {
-    case tabla_ampacidad::tablaa52: return "tablaa52";
-    case tabla_ampacidad::tabla_inst_7_9_bt_e: return "tabla_inst_7_9_bt_e";
-    case tabla_ampacidad::tabla_inst_7_9_II_bt_e: return "tabla_inst_7_9_II_bt_e";
-    case tabla_ampacidad::tabla_b2_bt: return "tabla_b2_bt";
-    case tabla_ampacidad::tabla_b3_bt: return "tabla_b3_bt";
+    case tabla_ampacidad::tablaa52:
+      return "tablaa52";
+    case tabla_ampacidad::tabla_inst_7_9_bt_e:
+      return "tabla_inst_7_9_bt_e";
+    case tabla_ampacidad::tabla_inst_7_9_II_bt_e:
+      return "tabla_inst_7_9_II_bt_e";
+    case tabla_ampacidad::tabla_b2_bt:
+      return "tabla_b2_bt";
+    case tabla_ampacidad::tabla_b3_bt:
+      return "tabla_b3_bt";
   }
   return "";
 }
@@ -106,8 +107,7 @@ tablas::tablas(const std::filesystem::path& fichero) : fichero_(fichero) {
   if (!std::filesystem::is_regular_file(fichero, ec))
     throw error_usuario("No se encuentra la base de datos de cables " + nombre + ".");
   if (bd_.abrir_lectura(fichero) != SQLITE_OK)
-    throw error_usuario("La base de datos de cables " + nombre +
-                        " no se puede abrir: " + bd_.errmsg() + ".");
+    throw error_usuario("La base de datos de cables " + nombre + " no se puede abrir: " + bd_.errmsg() + ".");
   // Opening is lazy; reading the schema tells a file that is not SQLite.
   try {
     sqlite::sentencia prueba(bd_.get(), "SELECT count(*) FROM sqlite_master");
@@ -136,8 +136,8 @@ void tablas::leer(const char* tabla, const std::vector<const char*>& campos, F&&
       it = sentencias.emplace(tabla, sqlite::sentencia(bd_.get(), seleccionar(tabla, campos))).first;
     } catch (const error_usuario&) {
       throw error_usuario("La base de datos de cables " + sqlite::entre_comillas(fichero_) +
-                          " no tiene la tabla «" + tabla + "» con los campos que se leen: " +
-                          bd_.errmsg() + ".");
+                          " no tiene la tabla «" + tabla + "» con los campos que se leen: " + bd_.errmsg() +
+                          ".");
     }
   }
   sqlite3_stmt* s = it->second.get();
@@ -154,9 +154,8 @@ const std::vector<fila_cable>& tablas::tabla_cables() {
   if (!cables) {
     std::vector<fila_cable> filas;
     leer("cables_bt",
-         {"ID", "nombre", "aislamiento", "conductor", "imagen", "imagen_p", "imagen_leye",
-          "tcable", "conductividad", "uni_tri", "preferente", "S_max_u", "Smax_m_t",
-          "Smax_m_m"},
+         {"ID", "nombre", "aislamiento", "conductor", "imagen", "imagen_p", "imagen_leye", "tcable",
+          "conductividad", "uni_tri", "preferente", "S_max_u", "Smax_m_t", "Smax_m_m"},
          [&](sqlite3_stmt* s) {
            fila_cable c;
            c.id = entero(s, 0);
@@ -195,8 +194,8 @@ const std::vector<fila_instalacion>& tablas::tabla_instalaciones() {
   if (!instalaciones) {
     std::vector<fila_instalacion> filas;
     leer("instalaciones_bt",
-         {"codinsta", "descripcio", "tipo", "bandejas", "letra_unipolar", "letra_multipolar",
-          "secc_min_cu", "secc_min_al"},
+         {"codinsta", "descripcio", "tipo", "bandejas", "letra_unipolar", "letra_multipolar", "secc_min_cu",
+          "secc_min_al"},
          [&](sqlite3_stmt* s) {
            fila_instalacion f;
            f.codinsta = entero(s, 0);
@@ -310,10 +309,9 @@ const conjunto_amp* tablas::conjunto(const clave_ampacidad& c) {
     for (auto& g : lista)
       for (std::size_t col = 0; col < 4; ++col) {
         g.por_seccion[col] = g.guardado[col];
-        std::stable_sort(g.por_seccion[col].begin(), g.por_seccion[col].end(),
-                         [](const fila_ampacidad& a, const fila_ampacidad& b) {
-                           return a.seccion < b.seccion;
-                         });
+        std::stable_sort(
+            g.por_seccion[col].begin(), g.por_seccion[col].end(),
+            [](const fila_ampacidad& a, const fila_ampacidad& b) { return a.seccion < b.seccion; });
       }
     cache = std::move(lista);
   }

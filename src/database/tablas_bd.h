@@ -108,10 +108,14 @@ enum indice_num : std::size_t {
 
 inline std::size_t indice(tabla_agrupacion_ent t) {
   switch (t) {
-    case tabla_agrupacion_ent::fact_agrup_ent_bt: return n_agrup_ent_bt;
-    case tabla_agrupacion_ent::fact_agrup_ent_bt_7_9: return n_agrup_ent_bt_7_9;
-    case tabla_agrupacion_ent::fact_ent_m: return n_ent_m;
-    case tabla_agrupacion_ent::fact_ent_u: return n_ent_u;
+    case tabla_agrupacion_ent::fact_agrup_ent_bt:
+      return n_agrup_ent_bt;
+    case tabla_agrupacion_ent::fact_agrup_ent_bt_7_9:
+      return n_agrup_ent_bt_7_9;
+    case tabla_agrupacion_ent::fact_ent_m:
+      return n_ent_m;
+    case tabla_agrupacion_ent::fact_ent_u:
+      return n_ent_u;
   }
   return n_agrup_ent_bt;
 }
@@ -127,7 +131,7 @@ constexpr std::size_t n_tablas_amp = 5;
 // Every table of the database, each read on its first use through one
 // statement prepared for it, kept until cerrar().
 class tablas final {
-public:
+ public:
   // Opens the file read-only; throws error_usuario when it cannot.
   explicit tablas(const std::filesystem::path& fichero);
 
@@ -147,7 +151,7 @@ public:
   // so that each lookup scans a handful of rows.
   const conjunto_amp* conjunto(const clave_ampacidad& c);
 
-private:
+ private:
   // Runs the table's statement, calling por_fila for each row in stored order.
   template <class F>
   void leer(const char* tabla, const std::vector<const char*>& campos, F&& por_fila);

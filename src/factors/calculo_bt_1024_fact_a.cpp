@@ -9,9 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -79,7 +79,6 @@ QLineEdit* caja_factor(const QString& nombre, const QString& inicial, QWidget* p
 calculo_bt_1024_fact_a::calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietario)
     : marco_pantalla(ctx, propietario, pantalla::factores_a.data(),
                      QStringLiteral("Cálculo Sección IV Baja Tensión al Aire")) {
-
   // Temperature and sun.
   auto* et_temp = new QLabel(QStringLiteral("Temperatura ambiente"), this);
   temperatura_ = new QComboBox(this);
@@ -246,8 +245,8 @@ void calculo_bt_1024_fact_a::colocar_un_mismo(const QLabel& fila1) {
   un_mismo_->setFont(fuente);
   const int ancho = QFontMetrics(fuente).horizontalAdvance(frase) + 2;
   const qreal arriba = caja.top() + (caja.height() - alto) / 2 + linea.y();
-  un_mismo_->setGeometry(caja.left() + static_cast<int>((x0 + x1 - ancho) / 2), static_cast<int>(arriba), ancho,
-                         static_cast<int>(linea.height()));
+  un_mismo_->setGeometry(caja.left() + static_cast<int>((x0 + x1 - ancho) / 2), static_cast<int>(arriba),
+                         ancho, static_cast<int>(linea.height()));
   un_mismo_->setAlignment(Qt::AlignCenter);
 }
 
@@ -356,8 +355,8 @@ void calculo_bt_1024_fact_a::temperatura_confirmada() {
   if (!r) return;
   const int temp = temperatura_->currentText().toInt();
   r->fijar_numero(campo::temp_amb, temp);
-  const auto columna = aire::columna_temperatura(r->entero(campo::inst1), r->entero(campo::inst2),
-                                                 r->texto(campo::aisla));
+  const auto columna =
+      aire::columna_temperatura(r->entero(campo::inst1), r->entero(campo::inst2), r->texto(campo::aisla));
   if (!columna) return;
   const double f = ctx_.bd ? ctx_.bd->fact_temp_air_bt(temp, *columna) : 0.0;
   fact_temp_->setText(dos_decimales(f));
@@ -395,7 +394,8 @@ void calculo_bt_1024_fact_a::continuar() {
       r->fijar_numero(campo::n_circu, 1);
       r->fijar_numero(campo::n_circucc, 1);
       r->fijar_numero(campo::n_circuct, 1);
-      if (const int cuenta = rejilla_->columna()) r->fijar_numero(campo::circu_ad, aire::circu_ad_de_cuenta(cuenta));
+      if (const int cuenta = rejilla_->columna())
+        r->fijar_numero(campo::circu_ad, aire::circu_ad_de_cuenta(cuenta));
       const int inst1 = r->entero(campo::inst1);
       const int inst2 = r->entero(campo::inst2);
       const int fila = rejilla_->fila();

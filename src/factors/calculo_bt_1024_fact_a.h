@@ -21,15 +21,15 @@ class rejilla_factores;
 class calculo_bt_1024_fact_a final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   explicit calculo_bt_1024_fact_a(contexto& ctx, QWidget* propietario = nullptr);
 
   rejilla_factores* rejilla() const { return rejilla_; }
 
-protected:
+ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+ private:
   void colocar_un_mismo(const QLabel& fila1);
   void abrir_desde_registro();
   void preparar_rejilla(calculo_bt& r);

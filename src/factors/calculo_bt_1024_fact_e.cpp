@@ -62,7 +62,7 @@ constexpr std::array<const char*, 7> titulos_resumen = {
 };
 
 constexpr std::array<const char*, 7> nombres_resumen = {
-    "et_inst_bandejas", "et_n_bandejas", "et_distancia", "et_n_circuitos",
+    "et_inst_bandejas", "et_n_bandejas", "et_distancia",  "et_n_circuitos",
     "et_fact_bandejas", "et_num_capas",  "et_fact_capas",
 };
 
@@ -183,8 +183,8 @@ void calculo_bt_1024_fact_e::construir() {
   // The form's order: soil, grids, help, trays, then the buttons.
   std::vector<QWidget*> orden = {temp_suelo_, resis_term_, profun_};
   for (QWidget* w : rejillas_->orden_tab(ayuda)) orden.push_back(w);
-  for (QWidget* w : {static_cast<QWidget*>(bandejas_), static_cast<QWidget*>(atras), static_cast<QWidget*>(cancelar),
-                     static_cast<QWidget*>(continuar_)})
+  for (QWidget* w : {static_cast<QWidget*>(bandejas_), static_cast<QWidget*>(atras),
+                     static_cast<QWidget*>(cancelar), static_cast<QWidget*>(continuar_)})
     orden.push_back(w);
   for (std::size_t i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
 }
@@ -216,7 +216,8 @@ void calculo_bt_1024_fact_e::abrir_registro() {
 void calculo_bt_1024_fact_e::preparar_suelo() {
   calculo_bt& c = ctx_.calculo.registro();
   for (int t : temperaturas_suelo()) temp_suelo_->addItem(QString::number(t), t);
-  for (double r : resistividades(c.entero(campo::inst1))) resis_term_->addItem(texto(formatear_decimal(r, 2)), r);
+  for (double r : resistividades(c.entero(campo::inst1)))
+    resis_term_->addItem(texto(formatear_decimal(r, 2)), r);
   for (int p : profundidades()) profun_->addItem(QString::number(p), p);
 
   const double t = c.numero(campo::temp_suelo);
@@ -272,8 +273,8 @@ void calculo_bt_1024_fact_e::confirmar_profundidad() {
   confirmar(profun_, fact_prof_, campo::profun, campo::fact_prof, &factor_profundidad);
 }
 
-bool calculo_bt_1024_fact_e::guardar(const QComboBox* lista, const QLineEdit* lectura, campo valor, campo factor,
-                                     const char* mensaje) {
+bool calculo_bt_1024_fact_e::guardar(const QComboBox* lista, const QLineEdit* lectura, campo valor,
+                                     campo factor, const char* mensaje) {
   if (lista->currentIndex() < 0) {
     ctx_.dialogo->aviso(mensaje);
     return false;
@@ -312,7 +313,8 @@ void calculo_bt_1024_fact_e::resumen_bandejas(bool flechas) {
       formatear_ancho(c.numero(campo::fact_capas), 2, 5),
   };
   for (std::size_t i = 0; i < valores.size(); ++i)
-    if (valores[i]) valores_bandejas_[i]->setText((flechas ? QStringLiteral("--> ") : QString()) + texto(*valores[i]));
+    if (valores[i])
+      valores_bandejas_[i]->setText((flechas ? QStringLiteral("--> ") : QString()) + texto(*valores[i]));
 }
 
 void calculo_bt_1024_fact_e::bandejas() {
@@ -332,7 +334,8 @@ void calculo_bt_1024_fact_e::continuar() {
                  "Es obligatorio introducir la temperatura del suelo.") ||
         !guardar(resis_term_, fact_rest_, campo::resis_term, campo::fact_rest,
                  "Es obligatorio introducir la resistividad térmica.") ||
-        !guardar(profun_, fact_prof_, campo::profun, campo::fact_prof, "Es obligatorio introducir la profundidad."))
+        !guardar(profun_, fact_prof_, campo::profun, campo::fact_prof,
+                 "Es obligatorio introducir la profundidad."))
       return;
     c.fijar_numero(campo::n_circu, 1);
     c.fijar_numero(campo::n_circucc, 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <array>
 
 #include "app/marco_pantalla.h"
@@ -24,7 +23,7 @@ class rejillas_enterrado;
 class calculo_bt_1024_fact_e final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   calculo_bt_1024_fact_e(contexto& ctx, QWidget* propietario = nullptr);
 
   rejillas_enterrado& rejillas() { return *rejillas_; }
@@ -33,7 +32,7 @@ public:
   void continuar();
   void bandejas();
 
-private:
+ private:
   void construir();
   void abrir_registro();
   void preparar_suelo();
@@ -42,7 +41,8 @@ private:
   void confirmar(QComboBox* lista, QLineEdit* lectura, campo valor, campo factor,
                  double (*buscar)(const calculo_bt&, const bd_dis_cable&, double));
   // "Continuar >>": stores a list and its factor, or says it is empty.
-  bool guardar(const QComboBox* lista, const QLineEdit* lectura, campo valor, campo factor, const char* mensaje);
+  bool guardar(const QComboBox* lista, const QLineEdit* lectura, campo valor, campo factor,
+               const char* mensaje);
   void confirmar_temperatura();
   void confirmar_resistividad();
   void confirmar_profundidad();

@@ -36,9 +36,7 @@ forma_rejilla forma_bandejas(bandejas::variante v) {
   return f;
 }
 
-QLabel* etiqueta(const char* texto, QWidget* padre) {
-  return new QLabel(QString::fromUtf8(texto), padre);
-}
+QLabel* etiqueta(const char* texto, QWidget* padre) { return new QLabel(QString::fromUtf8(texto), padre); }
 
 }  // namespace
 
@@ -152,8 +150,7 @@ fact_bandejas::fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propi
     rejilla_->fijar_fila(bandejas::fila_del_registro(v_, inst3(), r->entero(campo::inst_bandejas),
                                                      r->entero(campo::distancia),
                                                      r->entero(campo::n_bandejas)));
-    if (const auto i = bandejas::item_de_num_capas(r->entero(campo::num_capas)))
-      capas_->setCurrentIndex(*i);
+    if (const auto i = bandejas::item_de_num_capas(r->entero(campo::num_capas))) capas_->setCurrentIndex(*i);
     if (r->numero(campo::fact_capas) != 0.0)
       fact_capas_->setText(QString::fromStdString(formatear_decimal(r->numero(campo::fact_capas), 2)));
   }
@@ -242,11 +239,11 @@ void fact_bandejas::continuar() {
   if (!completo) return;
 
   const double factor =
-      ctx_.bd ? ctx_.bd->factor_bandejas(bandejas::tabla(v_),
-                                         r->entero(campo::n_circu) + r->entero(campo::circu_ad),
-                                         r->entero(campo::inst_bandejas), r->entero(campo::distancia),
-                                         r->entero(campo::n_bandejas))
-              : 0.0;
+      ctx_.bd
+          ? ctx_.bd->factor_bandejas(
+                bandejas::tabla(v_), r->entero(campo::n_circu) + r->entero(campo::circu_ad),
+                r->entero(campo::inst_bandejas), r->entero(campo::distancia), r->entero(campo::n_bandejas))
+          : 0.0;
   if (factor == 0.0) {
     avisar(bandejas::sin_factor);
     return;

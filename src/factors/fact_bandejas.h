@@ -23,7 +23,7 @@ class rejilla_factores;
 class fact_bandejas final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   fact_bandejas(contexto& ctx, bandejas::variante v, QWidget* propietario = nullptr);
 
   // Enables the block of rows that the record's inst3 names (captions,
@@ -32,7 +32,7 @@ public:
 
   rejilla_factores* rejilla() const { return rejilla_; }
 
-private:
+ private:
   void regla_mayor_total(bool columna, int k);
   void capas_confirmadas();
   void continuar();

@@ -8,12 +8,10 @@
 namespace kolmatra {
 
 void registrar_pantallas_factores(gestor_pantallas& gestor) {
-  gestor.registrar(pantalla::factores_e, [](contexto& ctx, QWidget* p) -> QWidget* {
-    return new calculo_bt_1024_fact_e(ctx, p);
-  });
-  gestor.registrar(pantalla::factores_a, [](contexto& ctx, QWidget* p) -> QWidget* {
-    return new calculo_bt_1024_fact_a(ctx, p);
-  });
+  gestor.registrar(pantalla::factores_e,
+                   [](contexto& ctx, QWidget* p) -> QWidget* { return new calculo_bt_1024_fact_e(ctx, p); });
+  gestor.registrar(pantalla::factores_a,
+                   [](contexto& ctx, QWidget* p) -> QWidget* { return new calculo_bt_1024_fact_a(ctx, p); });
   gestor.registrar(pantalla::bandejas_multipolares, [](contexto& ctx, QWidget* p) -> QWidget* {
     return new fact_bandejas(ctx, bandejas::variante::multipolar, p);
   });

@@ -59,8 +59,7 @@ std::vector<int> filas_activadas(int inst1, int inst2, int inst3) {
   return {};
 }
 
-std::optional<columna_temp_aire> columna_temperatura(int inst1, int inst2,
-                                                     std::string_view aislamiento) {
+std::optional<columna_temp_aire> columna_temperatura(int inst1, int inst2, std::string_view aislamiento) {
   if (inst1 == 1 || inst1 == 3 || (inst1 == 7 && inst2 == 25) ||
       ((inst1 == 2 || inst1 == 4) && uno_de(inst2, {20, 22, 23})))
     return columna_temp_aire::especial;

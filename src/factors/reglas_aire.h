@@ -46,8 +46,8 @@ struct celda_cambiada {
   int fila;
   const char* texto;
 };
-inline constexpr std::array<celda_cambiada, 2> celdas_cambiadas = {
-    celda_cambiada{2, 2, "0.90"}, celda_cambiada{5, 2, "0.75"}};
+inline constexpr std::array<celda_cambiada, 2> celdas_cambiadas = {celda_cambiada{2, 2, "0.90"},
+                                                                   celda_cambiada{5, 2, "0.75"}};
 
 // Installation system 26 ("Sobre aisladores"): no grid, row 4 and 1.00.
 inline constexpr int sistema_aisladores = 26;
@@ -60,8 +60,7 @@ std::vector<int> filas_activadas(int inst1, int inst2, int inst3);
 // The column of fact_temp_air_bt for the installation and insulation;
 // nullopt when no lookup is made. EPR reads the XLPE column and Z1 the PVC
 // one, as UNE 20460-5-523 groups them.
-std::optional<columna_temp_aire> columna_temperatura(int inst1, int inst2,
-                                                     std::string_view aislamiento);
+std::optional<columna_temp_aire> columna_temperatura(int inst1, int inst2, std::string_view aislamiento);
 
 // The temperature list and its default.
 inline constexpr std::array<int, 11> temperaturas = {10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60};

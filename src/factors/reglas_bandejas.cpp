@@ -106,9 +106,7 @@ bool en_rango(int r, int n) { return r >= 1 && r <= n; }
 
 }  // namespace
 
-variante variante_de(int num_conduc) {
-  return num_conduc == 1 ? variante::unipolar : variante::multipolar;
-}
+variante variante_de(int num_conduc) { return num_conduc == 1 ? variante::unipolar : variante::multipolar; }
 
 const char* titulo(variante v) {
   return v == variante::multipolar ? "Calculo sección IV (Bandejas multiconductores)"
@@ -159,8 +157,7 @@ bool sin_mayor_total(variante v, int r) {
 
 const char* texto_celda(variante v, int columna, int fila) {
   if (!en_rango(fila, numero_filas)) return "";
-  if (v == variante::multipolar)
-    return en_rango(columna, 6) ? celdas_m[indice(fila)][indice(columna)] : "";
+  if (v == variante::multipolar) return en_rango(columna, 6) ? celdas_m[indice(fila)][indice(columna)] : "";
   return en_rango(columna, 3) ? celdas_u[indice(fila)][indice(columna)] : "";
 }
 
@@ -195,11 +192,16 @@ tabla_bandejas tabla(variante v) {
 
 std::optional<std::string> texto_inst_bandejas(int inst_bandejas) {
   switch (inst_bandejas) {
-    case 1: return perforadas;
-    case 2: return verticales;
-    case 3: return escaleras;
-    case 4: return no_perforada;
-    default: return std::nullopt;
+    case 1:
+      return perforadas;
+    case 2:
+      return verticales;
+    case 3:
+      return escaleras;
+    case 4:
+      return no_perforada;
+    default:
+      return std::nullopt;
   }
 }
 

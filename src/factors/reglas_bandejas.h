@@ -25,7 +25,7 @@ struct fila {
   int inst_bandejas;  // 1 perforated, 2 vertical perforated, 3 ladders, 4 unperforated
   int distancia;      // 1 touching, 2 spaced
   int n_bandejas;
-  int inst3;          // the variant that enables the row
+  int inst3;  // the variant that enables the row
 };
 
 const char* titulo(variante v);
@@ -64,9 +64,9 @@ std::span<const rotulo> rotulos_tipo(variante v);
 std::span<const rotulo> rotulos_separacion(variante v);
 
 // The layers list: items in order, and num_capas of an item (0 for none).
-inline constexpr std::array<const char*, 6> items_capas = {
-    "1        -->(1.00)", "2        -->(0.80)", "3        -->(0.73)",
-    "4 o 5    -->(0.70)", "6 a 8    -->(0.68)", "9 o más  -->(0.66)"};
+inline constexpr std::array<const char*, 6> items_capas = {"1        -->(1.00)", "2        -->(0.80)",
+                                                           "3        -->(0.73)", "4 o 5    -->(0.70)",
+                                                           "6 a 8    -->(0.68)", "9 o más  -->(0.66)"};
 int num_capas_de_item(std::string_view item);
 // The item index (0-5) that shows num_capas 1-6; nullopt for any other.
 std::optional<int> item_de_num_capas(int num_capas);
@@ -74,8 +74,7 @@ std::optional<int> item_de_num_capas(int num_capas);
 tabla_bandejas tabla(variante v);
 
 // The messages of "Continuar >>", in the order its checks run.
-inline constexpr const char* falta_circuitos =
-    "Seleccione el número total de circuitos de la canalizazión";
+inline constexpr const char* falta_circuitos = "Seleccione el número total de circuitos de la canalizazión";
 inline constexpr const char* falta_fila = "Seleccione el tipo de instalación y el numero de bandejas";
 inline constexpr const char* faltan_capas = "Debe seleccionar el número de capas.";
 inline constexpr const char* sin_factor = "Error al seleccionar el factor";

@@ -145,29 +145,31 @@ void rejilla_factores::pulsar_fila(int r) {
 
 void rejilla_factores::clic(bool es_columna, int k) {
   switch (forma_.variante) {
-  case variante_rejilla::simple:
-    limpiar();
-    resaltar_cruce();
-    break;
-  case variante_rejilla::alterna: {
-    int& memoria = es_columna ? memoria_columna_ : memoria_fila_;
-    if (k == memoria) {
-      poner(es_columna ? grupo_columnas_ : grupo_filas_, 0);
-      memoria = 0;
-    }
-    limpiar();
-    if (columna() != 0 && fila() != 0) {
+    case variante_rejilla::simple:
+      limpiar();
       resaltar_cruce();
-      memoria = k;
+      break;
+    case variante_rejilla::alterna: {
+      int& memoria = es_columna ? memoria_columna_ : memoria_fila_;
+      if (k == memoria) {
+        poner(es_columna ? grupo_columnas_ : grupo_filas_, 0);
+        memoria = 0;
+      }
+      limpiar();
+      if (columna() != 0 && fila() != 0) {
+        resaltar_cruce();
+        memoria = k;
+      }
+      break;
     }
-    break;
-  }
-  case variante_rejilla::bandejas:
-    if (limpieza_) limpieza_();
-    else limpiar();
-    if (reglas_) reglas_(es_columna, k);
-    resaltar_cruce();
-    break;
+    case variante_rejilla::bandejas:
+      if (limpieza_)
+        limpieza_();
+      else
+        limpiar();
+      if (reglas_) reglas_(es_columna, k);
+      resaltar_cruce();
+      break;
   }
   emit elegida(es_columna, k);
 }
@@ -203,7 +205,8 @@ void rejilla_factores::normal(int c, int f) {
 
 bool rejilla_factores::resaltada(int c, int f) const {
   const QLabel* l = celda(c, f);
-  return l && l->font().bold() && l->palette().color(QPalette::Active, QPalette::WindowText) == color_resaltado();
+  return l && l->font().bold() &&
+         l->palette().color(QPalette::Active, QPalette::WindowText) == color_resaltado();
 }
 
 void rejilla_factores::resaltar_cruce() {

@@ -54,7 +54,7 @@ struct forma_rejilla {
 class rejilla_factores final : public QWidget {
   Q_OBJECT
 
-public:
+ public:
   static QColor color_resaltado() { return QColor(213, 0, 106); }
 
   explicit rejilla_factores(const forma_rejilla& forma, QWidget* padre = nullptr);
@@ -117,11 +117,11 @@ public:
   QLabel* rotulo_columna(int k) const;
   QGridLayout* disposicion() const { return disposicion_; }
 
-signals:
+ signals:
   // After a click's choice has run.
   void elegida(bool columna, int k);
 
-private:
+ private:
   void clic(bool columna, int k);
   void poner(QButtonGroup* grupo, int k);
   void estilo(QLabel* l, bool resaltado);

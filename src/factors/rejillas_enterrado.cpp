@@ -35,8 +35,9 @@ int boton_de(std::span<const int> codigos, int codigo) {
 
 // The code of a button; `ninguno` when no button is chosen.
 int codigo_de(std::span<const int> codigos, int boton, int ninguno) {
-  return boton >= 1 && boton <= static_cast<int>(codigos.size()) ? codigos[static_cast<std::size_t>(boton - 1)]
-                                                                 : ninguno;
+  return boton >= 1 && boton <= static_cast<int>(codigos.size())
+             ? codigos[static_cast<std::size_t>(boton - 1)]
+             : ninguno;
 }
 
 std::vector<QString> textos(std::initializer_list<const char*> lista) {
@@ -55,7 +56,8 @@ forma_rejilla forma_general() {
   f.variante = variante_rejilla::alterna;
   f.titulo_columnas = titulo_separacion;
   f.titulo_filas = titulo_circuitos;
-  f.rotulos_columnas = textos({"Nula ( cables en contacto)", "Un diametro de cable", "0,125 m", "0,25 m", "0,5 m"});
+  f.rotulos_columnas =
+      textos({"Nula ( cables en contacto)", "Un diametro de cable", "0,125 m", "0,25 m", "0,5 m"});
   f.textos_filas = textos({"2", "3", "4", "5", "6"});
   f.celdas = textos({"0.75", "0.80", "0.85", "0.90", "0.90",  //
                      "0.65", "0.70", "0.75", "0.80", "0.85",  //
@@ -190,8 +192,8 @@ QButtonGroup* rejillas_enterrado::eleccion_tubo(QLabel*& titulo, QRadioButton*& 
   auto* grupo = new QButtonGroup(this);
   grupo->addButton(circuito, 1);
   grupo->addButton(unipolar, 2);
-  for (QWidget* w : {static_cast<QWidget*>(titulo), static_cast<QWidget*>(circuito),
-                     static_cast<QWidget*>(unipolar)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(titulo), static_cast<QWidget*>(circuito), static_cast<QWidget*>(unipolar)})
     w->setVisible(false);
   return grupo;
 }
@@ -216,7 +218,9 @@ void rejillas_enterrado::activar_tabla_general(bool tabla_general) {
   titulo_coef_->setVisible(false);
 }
 
-void rejillas_enterrado::activar_coef_bajotub() { preparar_eleccion(coeficiente_, titulo_coef_, coef_unipolar_); }
+void rejillas_enterrado::activar_coef_bajotub() {
+  preparar_eleccion(coeficiente_, titulo_coef_, coef_unipolar_);
+}
 
 void rejillas_enterrado::preparar_eleccion(QButtonGroup* grupo, QLabel* titulo, QRadioButton* unipolar) {
   con_tubo_ = true;

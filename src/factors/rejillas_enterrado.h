@@ -32,7 +32,7 @@ struct codigos_agrupacion {
 // choices write their record fields at once; the grids only on
 // "Continuar >>", through codigos().
 class rejillas_enterrado final : public QObject {
-public:
+ public:
   // Widgets are made as children of `padre`; the screen places pestanas()
   // and tubos().
   rejillas_enterrado(contexto& ctx, QWidget* padre);
@@ -67,7 +67,7 @@ public:
   // duct fields describe this installation.
   bool con_tubo() const { return con_tubo_; }
 
-private:
+ private:
   QWidget* pestana(rejilla_factores* r);
   QFrame* marco_tubo(rejilla_factores* r);
   QButtonGroup* eleccion_tubo(QLabel*& titulo, QRadioButton*& circuito, QRadioButton*& unipolar,

@@ -27,23 +27,25 @@ std::vector<double> resistividades(int inst1) {
 
 std::vector<int> profundidades() { return {40, 50, 60, 70, 80, 90, 100, 120}; }
 
-std::optional<double> factor_temperatura_suelo(const calculo_bt& c, const bd_dis_cable& bd,
-                                               double t) {
+std::optional<double> factor_temperatura_suelo(const calculo_bt& c, const bd_dis_cable& bd, double t) {
   double f = 0.0;
-  if (c.empieza_por(campo::band, "S")) f = bd.fact_temp_air_bt(t, columna_temp_aire::especial);
-  else if (itc_07_09(c)) f = bd.fact_temp_7_9_bt(t);
+  if (c.empieza_por(campo::band, "S"))
+    f = bd.fact_temp_air_bt(t, columna_temp_aire::especial);
+  else if (itc_07_09(c))
+    f = bd.fact_temp_7_9_bt(t);
   // EPR is read as XLPE and Z1 as PVC: the table has only those two columns.
   else if (c.empieza_por(campo::aisla, "PVC") || c.empieza_por(campo::aisla, "Z1"))
     f = bd.fact_temp_ent_bt(t, columna_temp_ent::pvc);
   else if (c.empieza_por(campo::aisla, "XLPE") || c.empieza_por(campo::aisla, "EPR"))
     f = bd.fact_temp_ent_bt(t, columna_temp_ent::xlpe);
-  else return std::nullopt;
+  else
+    return std::nullopt;
   return redondear(f, 2);
 }
 
 double factor_resistividad(const calculo_bt& c, const bd_dis_cable& bd, double r) {
-  const double f = itc_07_09(c) ? bd.fact_rest_term_7_9_bt(r, c.entero(campo::uni_tri))
-                                : bd.fact_rest_term_bt(r);
+  const double f =
+      itc_07_09(c) ? bd.fact_rest_term_7_9_bt(r, c.entero(campo::uni_tri)) : bd.fact_rest_term_bt(r);
   const double redondeado = redondear(f, 2);
   return redondeado == 0.0 ? 1.0 : redondeado;
 }

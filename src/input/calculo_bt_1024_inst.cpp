@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -43,7 +43,8 @@ constexpr item_coeficiente rec_otros{"1 (otros)", 1.0};
 constexpr item_coeficiente rec_lamparas{"1.8 (lámparas de descarga)", 1.8};
 constexpr item_coeficiente rec_motor{"1.25 (motor)", 1.25};
 constexpr item_coeficiente ins_otros{"1 (otros)", 1.0};
-constexpr item_coeficiente ins_riesgo{"1.18 (local con riesgo de incendio o explosión y/o cable armado)", 1.18};
+constexpr item_coeficiente ins_riesgo{"1.18 (local con riesgo de incendio o explosión y/o cable armado)",
+                                      1.18};
 constexpr item_coeficiente ins_generacion{"1.25 (generación en BT)", 1.25};
 
 // The coefficient lists and the motor mode of an installation type.
@@ -61,25 +62,36 @@ coeficientes_tipo coeficientes(int inst1, bool inst1aux) {
   if (inst1 == 7 && inst1aux) inst1 = 2;
   switch (inst1) {
     case 3:
-    case 4: return {{rec_otros, rec_lamparas}, true, false, {}, false, false};
-    case 7: return {completo, true, true, {ins_otros, ins_riesgo, ins_generacion}, true, true};
-    case 8: return {completo, false, true, {}, false, false};
+    case 4:
+      return {{rec_otros, rec_lamparas}, true, false, {}, false, false};
+    case 7:
+      return {completo, true, true, {ins_otros, ins_riesgo, ins_generacion}, true, true};
+    case 8:
+      return {completo, false, true, {}, false, false};
     case 9:
     case 11:
     case 12:
-    case 13: return {completo, true, true, {}, true, true};
-    case 10: return {completo, true, false, {ins_otros, ins_riesgo}, true, true};
-    case 14: return {completo, true, false, {}, true, true};
-    case 15: return {{}, true, false, {}, true, true};
-    default: return {{}, false, false, {}, false, false};
+    case 13:
+      return {completo, true, true, {}, true, true};
+    case 10:
+      return {completo, true, false, {ins_otros, ins_riesgo}, true, true};
+    case 14:
+      return {completo, true, false, {}, true, true};
+    case 15:
+      return {{}, true, false, {}, true, true};
+    default:
+      return {{}, false, false, {}, false, false};
   }
 }
 
-constexpr std::array<const char*, 9> tiempos = {"0.1", "0.2", "0.3", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0"};
+constexpr std::array<const char*, 9> tiempos = {"0.1", "0.2", "0.3", "0.5", "1.0",
+                                                "1.5", "2.0", "2.5", "3.0"};
 constexpr std::array<const char*, 5> reactancias = {"0.04", "0.06", "0.08", "0.10", "0.12"};
 constexpr const char* reactancia_otra = "Otra";
 
-QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 QString q(double v, int decimales) { return QString::fromStdString(formatear_decimal(v, decimales)); }
 QString q_numero(double v) { return QString::fromStdString(texto_numero(v)); }
 
@@ -129,7 +141,8 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* amigo = nullptr)
 }  // namespace
 
 calculo_bt_1024_inst::calculo_bt_1024_inst(contexto& ctx, QWidget* propietario)
-    : marco_pantalla(ctx, propietario, "calculo_bt_1024_inst", QStringLiteral("Cálculo Sección III Baja Tensión")) {
+    : marco_pantalla(ctx, propietario, "calculo_bt_1024_inst",
+                     QStringLiteral("Cálculo Sección III Baja Tensión")) {
   construir();
   restaurar();
   terminar();
@@ -163,10 +176,13 @@ void calculo_bt_1024_inst::construir() {
     const char* unidad;
     modo_carga m;
   } modos[] = {
-      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja_carga::intensidad, "A", modo_carga::intensidad},
-      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja_carga::aparente, "kVA", modo_carga::aparente},
+      {opt_intensidad_, intensidad_, "opt_intensidad", "intensidad", caja_carga::intensidad, "A",
+       modo_carga::intensidad},
+      {opt_aparente_, aparente_, "opt_aparente", "pot_aparente", caja_carga::aparente, "kVA",
+       modo_carga::aparente},
       {opt_activa_, activa_, "opt_activa", "pot_activa", caja_carga::activa, "kW", modo_carga::activa},
-      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja_carga::mecanica, "kW", modo_carga::mecanica},
+      {opt_mecanica_, mecanica_, "opt_mecanica", "pot_mecanica", caja_carga::mecanica, "kW",
+       modo_carga::mecanica},
   };
   int fila = 0;
   for (const auto& m : modos) {
@@ -210,7 +226,8 @@ void calculo_bt_1024_inst::construir() {
   co_ins_->setObjectName(QStringLiteral("co_ins"));
   co_ins_->setMinimumWidth(420);
   co_aux_ = nueva_caja(grupo_coef, "co_aux", 70);
-  rejilla_coef->addWidget(etiqueta(grupo_coef, QStringLiteral("Coeficiente por tipo de receptor"), co_rec_), 0, 0);
+  rejilla_coef->addWidget(etiqueta(grupo_coef, QStringLiteral("Coeficiente por tipo de receptor"), co_rec_),
+                          0, 0);
   rejilla_coef->addWidget(co_rec_, 0, 1, Qt::AlignLeft);
   rejilla_coef->addWidget(
       etiqueta(grupo_coef, QStringLiteral("Coef. por tipo de instalación y/o cable armado"), co_ins_), 1, 0);
@@ -230,8 +247,10 @@ void calculo_bt_1024_inst::construir() {
     const auto t = texto_confirmado(co_aux_);
     calculo_bt* r = registro();
     if (!t || !r) return;
-    if (const std::string m = confirmar_otro_coeficiente(*r, *t); !m.empty()) rechazar(co_aux_, m);
-    else aceptado_[co_aux_] = co_aux_->text();
+    if (const std::string m = confirmar_otro_coeficiente(*r, *t); !m.empty())
+      rechazar(co_aux_, m);
+    else
+      aceptado_[co_aux_] = co_aux_->text();
   });
 
   // Short-circuit.
@@ -244,14 +263,17 @@ void calculo_bt_1024_inst::construir() {
   for (const char* t : tiempos) tiempo_dis_->addItem(QString::fromLatin1(t));
   tiempo_dis_->setCurrentIndex(-1);
   rejilla_corto->addWidget(
-      etiqueta(grupo_corto, QStringLiteral("¿Desea calcular la sección considerando la Intensidad de ccto.?")), 0, 0,
-      1, 4);
+      etiqueta(grupo_corto,
+               QStringLiteral("¿Desea calcular la sección considerando la Intensidad de ccto.?")),
+      0, 0, 1, 4);
   rejilla_corto->addLayout(si_no_corto, 1, 0, 1, 4);
-  rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("Intensidad de cortocircuito"), int_corto_), 2, 0);
+  rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("Intensidad de cortocircuito"), int_corto_),
+                           2, 0);
   rejilla_corto->addWidget(int_corto_, 2, 1);
   rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("kA")), 2, 2);
   rejilla_corto->addWidget(boton_ayuda(grupo_corto, "men2", 2, "Intensidad de Corto Circuito"), 2, 3);
-  rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("Tiempo disparo protecciones"), tiempo_dis_), 3, 0);
+  rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("Tiempo disparo protecciones"), tiempo_dis_),
+                           3, 0);
   rejilla_corto->addWidget(tiempo_dis_, 3, 1);
   rejilla_corto->addWidget(etiqueta(grupo_corto, QStringLiteral("s")), 3, 2);
   rejilla_corto->addWidget(boton_ayuda(grupo_corto, "men3", 3, "Tiempo de disparo"), 3, 3);
@@ -262,8 +284,10 @@ void calculo_bt_1024_inst::construir() {
     const auto t = texto_confirmado(int_corto_);
     calculo_bt* r = registro();
     if (!r) return;
-    if (const std::string m = confirmar_int_corto(*r, t.value_or("")); !m.empty()) rechazar(int_corto_, m);
-    else aceptado_[int_corto_] = int_corto_->text();
+    if (const std::string m = confirmar_int_corto(*r, t.value_or("")); !m.empty())
+      rechazar(int_corto_, m);
+    else
+      aceptado_[int_corto_] = int_corto_->text();
   });
   connect(tiempo_dis_, &QComboBox::activated, this, [this] {
     if (calculo_bt* r = registro(); r && tiempo_dis_->currentIndex() >= 0)
@@ -288,7 +312,8 @@ void calculo_bt_1024_inst::construir() {
   caidas_rbt_ = new QPushButton(QStringLiteral("Caídas de tensión máximas según RBT"), grupo_caida);
   caidas_rbt_->setObjectName(QStringLiteral("caidas_rbt"));
   rejilla_caida->addWidget(
-      etiqueta(grupo_caida, QStringLiteral("¿Desea calcular la sección considerando la Caida de Tensión?")), 0, 0, 1, 4);
+      etiqueta(grupo_caida, QStringLiteral("¿Desea calcular la sección considerando la Caida de Tensión?")),
+      0, 0, 1, 4);
   rejilla_caida->addLayout(si_no_caida, 1, 0, 1, 4);
   rejilla_caida->addWidget(etiqueta(grupo_caida, QStringLiteral("% C.tensión"), tpc_caida_), 2, 0);
   rejilla_caida->addWidget(tpc_caida_, 2, 1);
@@ -316,8 +341,10 @@ void calculo_bt_1024_inst::construir() {
     const auto t = texto_confirmado(longitud_);
     calculo_bt* r = registro();
     if (!r) return;
-    if (const std::string m = confirmar_longitud(*r, t.value_or("")); !m.empty()) rechazar(longitud_, m);
-    else aceptado_[longitud_] = longitud_->text();
+    if (const std::string m = confirmar_longitud(*r, t.value_or("")); !m.empty())
+      rechazar(longitud_, m);
+    else
+      aceptado_[longitud_] = longitud_->text();
   });
   connect(considerar_reactancia_, &QCheckBox::clicked, this, &calculo_bt_1024_inst::elegir_reactancia);
   connect(lista_reactancia_, &QComboBox::activated, this, &calculo_bt_1024_inst::elegir_lista_reactancia);
@@ -344,11 +371,35 @@ void calculo_bt_1024_inst::construir() {
   disposicion->addLayout(criterios);
   disposicion->addLayout(fila_botones({atras, continuar, cancelar}));
 
-  orden_tab({
-           opt_intensidad_, intensidad_, opt_aparente_, aparente_, opt_activa_, activa_, opt_mecanica_, mecanica_,
-           coseno_, rendimiento_, co_rec_, co_ins_, co_aux_, corto_si_, corto_no_, int_corto_, tiempo_dis_,
-           caida_si_, caida_no_, tpc_caida_, caida_tension_, longitud_, considerar_reactancia_, lista_reactancia_,
-           reactancia_, caidas_rbt_, atras, continuar, cancelar});
+  orden_tab({opt_intensidad_,
+             intensidad_,
+             opt_aparente_,
+             aparente_,
+             opt_activa_,
+             activa_,
+             opt_mecanica_,
+             mecanica_,
+             coseno_,
+             rendimiento_,
+             co_rec_,
+             co_ins_,
+             co_aux_,
+             corto_si_,
+             corto_no_,
+             int_corto_,
+             tiempo_dis_,
+             caida_si_,
+             caida_no_,
+             tpc_caida_,
+             caida_tension_,
+             longitud_,
+             considerar_reactancia_,
+             lista_reactancia_,
+             reactancia_,
+             caidas_rbt_,
+             atras,
+             continuar,
+             cancelar});
 
   connect(continuar, &QPushButton::clicked, this, &calculo_bt_1024_inst::seguir);
   connect(cancelar, &QPushButton::clicked, this, [this] { cancelar_todas(); });
@@ -402,9 +453,13 @@ void calculo_bt_1024_inst::mostrar(const efecto_carga& e) {
   if (e.pot_activa) poner(activa_, q_numero(*e.pot_activa));
 }
 
-void calculo_bt_1024_inst::poner_receptor(double co_rec) { co_rec_->setCurrentIndex(item_de(co_rec_, co_rec)); }
+void calculo_bt_1024_inst::poner_receptor(double co_rec) {
+  co_rec_->setCurrentIndex(item_de(co_rec_, co_rec));
+}
 
-void calculo_bt_1024_inst::poner_instalacion(double co_ins) { co_ins_->setCurrentIndex(item_de(co_ins_, co_ins)); }
+void calculo_bt_1024_inst::poner_instalacion(double co_ins) {
+  co_ins_->setCurrentIndex(item_de(co_ins_, co_ins));
+}
 
 void calculo_bt_1024_inst::elegir_modo(modo_carga m) {
   const struct {
@@ -442,10 +497,14 @@ void calculo_bt_1024_inst::confirmar_caja_carga(QLineEdit* c) {
   if (!t || !r) return;
   const std::string cos = coseno_->text().toStdString();
   efecto_carga e;
-  if (c == intensidad_) e = confirmar_intensidad(*r, *t, cos);
-  else if (c == aparente_) e = confirmar_aparente(*r, *t, cos);
-  else if (c == activa_) e = confirmar_activa(*r, *t, cos);
-  else e = confirmar_mecanica(*r, *t, cos);
+  if (c == intensidad_)
+    e = confirmar_intensidad(*r, *t, cos);
+  else if (c == aparente_)
+    e = confirmar_aparente(*r, *t, cos);
+  else if (c == activa_)
+    e = confirmar_activa(*r, *t, cos);
+  else
+    e = confirmar_mecanica(*r, *t, cos);
   if (!e.aceptado()) {
     rechazar(c, e.aviso);
     return;
@@ -474,7 +533,8 @@ void calculo_bt_1024_inst::confirmar_rendimiento_caja() {
   if (!r) return;
   std::optional<std::string> mecanica;
   if (mecanica_->isEnabled()) mecanica = mecanica_->text().toStdString();
-  const efecto_rendimiento e = confirmar_rendimiento(*r, t.value_or(""), mecanica, coseno_->text().toStdString());
+  const efecto_rendimiento e =
+      confirmar_rendimiento(*r, t.value_or(""), mecanica, coseno_->text().toStdString());
   if (!e.aceptado()) {
     // Above 100 the box keeps what was typed, and "Continuar >>" refuses it.
     if (e.aviso == mensaje_fuera_de_rango) {
@@ -604,7 +664,8 @@ void calculo_bt_1024_inst::restaurar() {
   const struct {
     QLineEdit* caja;
     campo c;
-  } valores[] = {{intensidad_, campo::intensidad}, {aparente_, campo::pot_aparente}, {activa_, campo::pot_activa}};
+  } valores[] = {
+      {intensidad_, campo::intensidad}, {aparente_, campo::pot_aparente}, {activa_, campo::pot_activa}};
   for (const auto& v : valores) {
     const double x = r->numero(v.c);
     poner(v.caja, existente || x != 0.0 ? q(x, 2) : QString());
@@ -621,7 +682,8 @@ void calculo_bt_1024_inst::restaurar() {
   poner(coseno_, dc ? QStringLiteral("1") : (cos.empty() && !existente ? QStringLiteral("0.9") : q(cos)));
   coseno_->setEnabled(!dc);
   if (existente || r->numero(campo::intensidad) != 0.0) {
-    const efecto_carga e = confirmar_intensidad(*r, intensidad_->text().toStdString(), coseno_->text().toStdString());
+    const efecto_carga e =
+        confirmar_intensidad(*r, intensidad_->text().toStdString(), coseno_->text().toStdString());
     if (e.aceptado()) mostrar(e);
   }
   if (r->numero(campo::co_aux) != 0.0)
@@ -722,7 +784,8 @@ void calculo_bt_1024_inst::seguir() {
     if (ctx_.dialogo) ctx_.dialogo->aviso(m);
     return;
   }
-  if (ctx_.pantallas) ctx_.pantallas->abrir(tipo_enterrado(tipo_instalacion_) ? pantalla::factores_e : pantalla::factores_a);
+  if (ctx_.pantallas)
+    ctx_.pantallas->abrir(tipo_enterrado(tipo_instalacion_) ? pantalla::factores_e : pantalla::factores_a);
 }
 
 }  // namespace kolmatra

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "input/datos_carga.h"
 #include "app/marco_pantalla.h"
+#include "input/datos_carga.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -28,16 +28,16 @@ namespace kolmatra {
 class calculo_bt_1024_inst final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   calculo_bt_1024_inst(contexto& ctx, QWidget* propietario);
 
   // The kind of the installation row, looked up when the screen opened.
   const std::string& tipo_instalacion() const { return tipo_instalacion_; }
 
-protected:
+ protected:
   void keyPressEvent(QKeyEvent* evento) override;
 
-private:
+ private:
   void construir();
   void restaurar();
 

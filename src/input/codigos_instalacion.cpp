@@ -101,19 +101,35 @@ int tipo_elegido(int inst1, bool inst1aux) { return inst1aux ? 2 : inst1; }
 
 std::span<const int> sistemas_permitidos(int tipo) {
   switch (tipo) {
-    case 1: case 3: return s_1_3;
-    case 2: return s_2;
-    case 4: return s_4;
-    case 5: case 6: return s_5_6;
-    case 7: return s_7;
-    case 8: return s_8;
-    case 9: return s_9;
-    case 10: return s_10;
-    case 11: return s_11;
-    case 12: case 13: return s_12_13;
-    case 14: return s_14;
-    case 15: return s_15;
-    default: return {};
+    case 1:
+    case 3:
+      return s_1_3;
+    case 2:
+      return s_2;
+    case 4:
+      return s_4;
+    case 5:
+    case 6:
+      return s_5_6;
+    case 7:
+      return s_7;
+    case 8:
+      return s_8;
+    case 9:
+      return s_9;
+    case 10:
+      return s_10;
+    case 11:
+      return s_11;
+    case 12:
+    case 13:
+      return s_12_13;
+    case 14:
+      return s_14;
+    case 15:
+      return s_15;
+    default:
+      return {};
   }
 }
 
@@ -127,13 +143,20 @@ std::span<const int> variantes_permitidas(int sistema, int tipo) {
       if (tipo == 8) return v_16_8;
       if (tipo == 9) return v_16_9;
       return v_16;
-    case 17: return v_17;
-    case 19: return v_19;
-    case 20: return tipo == 2 ? std::span<const int>(v_20_2) : std::span<const int>(v_20);
-    case 22: return v_22;
-    case 23: return v_23;
-    case 24: return v_24;
-    default: return {};  // 18, 21, 25, 26, 27 have no variant
+    case 17:
+      return v_17;
+    case 19:
+      return v_19;
+    case 20:
+      return tipo == 2 ? std::span<const int>(v_20_2) : std::span<const int>(v_20);
+    case 22:
+      return v_22;
+    case 23:
+      return v_23;
+    case 24:
+      return v_24;
+    default:
+      return {};  // 18, 21, 25, 26, 27 have no variant
   }
 }
 

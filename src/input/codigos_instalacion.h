@@ -37,8 +37,7 @@ inline constexpr const char* nota_canal =
     "* Los conductores aislados sólo se admiten si la canal es IP4X o IP XXD mínimo";
 inline constexpr const char* nota_publica_concurrencia =
     "(sistema no aceptado expresamente en el RBT para locales de pública concurrencia)";
-inline constexpr const char* nota_andalucia =
-    "NOTA: aceptado en Andalucía en zona no accesible al público";
+inline constexpr const char* nota_andalucia = "NOTA: aceptado en Andalucía en zona no accesible al público";
 
 // The footnote of system 16 is active where the type permits system 16.
 bool nota_canal_activa(int tipo);

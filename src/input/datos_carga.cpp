@@ -34,8 +34,8 @@ std::optional<double> numero_al_inicio(std::string_view texto) {
   if (!hay_entero && !hay_fraccion) return std::nullopt;
   if (!hay_entero) cifras.insert(0, "0");
   double valor = 0.0;
-  const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor,
-                                 std::chars_format::fixed);
+  const auto r =
+      std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor, std::chars_format::fixed);
   if (r.ec == std::errc::result_out_of_range)
     valor = entero_no_nulo ? std::numeric_limits<double>::infinity() : 0.0;
   return negativo ? -valor : valor;
@@ -50,13 +50,9 @@ std::string con_punto(std::string_view texto) {
   return t;
 }
 
-bool en_blanco(std::string_view texto) {
-  return texto.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool en_blanco(std::string_view texto) { return texto.find_first_not_of(" \t") == std::string_view::npos; }
 
-bool vacia_como_numero(std::string_view texto) {
-  return en_blanco(texto) || valor_tecleado(texto) == 0.0;
-}
+bool vacia_como_numero(std::string_view texto) { return en_blanco(texto) || valor_tecleado(texto) == 0.0; }
 
 bool cabe_en_campo(campo c, double valor) {
   if (!std::isfinite(valor)) return false;
@@ -171,7 +167,9 @@ efecto_carga guardar(calculo_bt& r, efecto_carga e, std::string_view caja_confir
     if (v.valor && !cabe_en_campo(v.c, *v.valor))
       return {v.nombre == caja_confirmada ? mensaje_demasiado_grande(caja_confirmada)
                                           : mensaje_resulta_grande(caja_confirmada, v.nombre),
-              {}, {}, {}};
+              {},
+              {},
+              {}};
   for (const auto& v : valores)
     if (v.valor) {
       r.fijar_numero(v.c, *v.valor);
@@ -191,7 +189,8 @@ std::optional<efecto_carga> rechazo_valor(double v, std::string_view caja_confir
 efecto_carga confirmar_intensidad(calculo_bt& r, std::string_view texto, std::string_view coseno) {
   const double i = valor_tecleado(texto);
   if (auto rechazo = rechazo_valor(i, caja_carga::intensidad)) return *rechazo;
-  if (!cabe_en_campo(campo::intensidad, i)) return {mensaje_demasiado_grande(caja_carga::intensidad), {}, {}, {}};
+  if (!cabe_en_campo(campo::intensidad, i))
+    return {mensaje_demasiado_grande(caja_carga::intensidad), {}, {}, {}};
   efecto_carga e;
   desde_intensidad(de_registro(r, coseno), redondear(i, 2), e);
   e = guardar(r, e, caja_carga::intensidad);
@@ -244,8 +243,7 @@ efecto_carga confirmar_coseno(calculo_bt& r, modo_carga modo, std::string_view c
 }
 
 efecto_rendimiento confirmar_rendimiento(calculo_bt& r, std::string_view texto,
-                                         std::optional<std::string_view> mecanica,
-                                         std::string_view coseno) {
+                                         std::optional<std::string_view> mecanica, std::string_view coseno) {
   const double v = valor_tecleado(texto);
   if (v < 0.0) return {mensaje_negativo(caja_carga::rendimiento), false, {}};
   if (v > 100.0) return {mensaje_fuera_de_rango, false, {}};
@@ -344,7 +342,8 @@ std::string continuar_carga(calculo_bt& r, const pantalla_carga& p) {
     case modo_carga::activa:
       if (vacia_como_numero(p.activa)) return mensaje_carga::activa;
       break;
-    case modo_carga::mecanica: break;
+    case modo_carga::mecanica:
+      break;
   }
 
   // 2. cos φ, stored as the number it reads.
@@ -361,7 +360,8 @@ std::string continuar_carga(calculo_bt& r, const pantalla_carga& p) {
 
   // 4, 5. Short-circuit current and trip time.
   if (p.corto && en_blanco(p.int_corto)) return mensaje_carga::int_corto;
-  if (auto m = guardar_valor(r, campo::int_corto, valor_tecleado(p.int_corto) * 1000.0, caja_carga::int_corto);
+  if (auto m =
+          guardar_valor(r, campo::int_corto, valor_tecleado(p.int_corto) * 1000.0, caja_carga::int_corto);
       !m.empty())
     return m;
   if (p.corto && en_blanco(p.tiempo_dis)) return mensaje_carga::tiempo_dis;
@@ -375,7 +375,8 @@ std::string continuar_carga(calculo_bt& r, const pantalla_carga& p) {
       !m.empty())
     return m;
   if (p.caida && en_blanco(p.porcentaje)) return mensaje_carga::caida;
-  if (auto m = guardar_valor(r, campo::caida_tension, valor_tecleado(p.voltios), caja_carga::caida); !m.empty())
+  if (auto m = guardar_valor(r, campo::caida_tension, valor_tecleado(p.voltios), caja_carga::caida);
+      !m.empty())
     return m;
 
   // 8. Reactance, only with the voltage drop.

@@ -111,8 +111,7 @@ struct efecto_rendimiento {
   bool aceptado() const { return aviso.empty(); }
 };
 efecto_rendimiento confirmar_rendimiento(calculo_bt& r, std::string_view texto,
-                                         std::optional<std::string_view> mecanica,
-                                         std::string_view coseno);
+                                         std::optional<std::string_view> mecanica, std::string_view coseno);
 
 // --- Single values stored on confirming ---
 

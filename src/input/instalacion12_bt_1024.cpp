@@ -21,10 +21,21 @@ namespace kolmatra {
 namespace {
 
 constexpr std::array<const char*, 15> imagenes = {
-    "distributivas.jpg", "distributivas.jpg",      "alumbrado_exterior.jpg", "alumbrado_exterior.jpg",
-    "esquema.jpg",       "enlace.jpg",             "interiores.jpg",         "interiores.jpg",
-    "interiores.jpg",    "interiores.jpg",         "interiores.jpg",         "interiores.jpg",
-    nullptr,             "interiores.jpg",         nullptr,
+    "distributivas.jpg",
+    "distributivas.jpg",
+    "alumbrado_exterior.jpg",
+    "alumbrado_exterior.jpg",
+    "esquema.jpg",
+    "enlace.jpg",
+    "interiores.jpg",
+    "interiores.jpg",
+    "interiores.jpg",
+    "interiores.jpg",
+    "interiores.jpg",
+    "interiores.jpg",
+    nullptr,
+    "interiores.jpg",
+    nullptr,
 };
 
 std::filesystem::path foto_instalacion(const contexto& ctx, const std::string& nombre) {

@@ -14,14 +14,14 @@ namespace kolmatra {
 class instalacion12_bt_1024 final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   instalacion12_bt_1024(contexto& ctx, QWidget* propietario);
 
   // The picture of a type in archivos/Fotos_Inst_bt; nullptr for the types
   // without one (13 and 15).
   static const char* imagen_tipo(int tipo);
 
-private:
+ private:
   void cargar_option();
   void elegir(int tipo);
   void continuar();

@@ -51,7 +51,8 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
       rejilla->addWidget(b, (c - desde) % filas, (c - desde) / filas);
     }
   };
-  auto* marco_sistemas = new QGroupBox(QStringLiteral("Sistema de instalación aceptado según el RBT(I)"), this);
+  auto* marco_sistemas =
+      new QGroupBox(QStringLiteral("Sistema de instalación aceptado según el RBT(I)"), this);
   marco_sistemas->setObjectName(QStringLiteral("marco_sistemas"));
   sistemas_ = new QButtonGroup(this);
   rellenar(marco_sistemas, sistemas_, primer_sistema, ultimo_sistema, "sistema", 12);
@@ -93,8 +94,8 @@ instalacion3_bt_1024::instalacion3_bt_1024(contexto& ctx, QWidget* propietario)
   todo->addLayout(fila_botones({atras, cancelar, continuar_}));
 
   // The systems, the variants, then the buttons as they stand.
-  orden_tab({sistemas_->button(ultimo_sistema), variantes_->button(primera_variante), atras, cancelar,
-             continuar_});
+  orden_tab(
+      {sistemas_->button(ultimo_sistema), variantes_->button(primera_variante), atras, cancelar, continuar_});
 
   connect(sistemas_, &QButtonGroup::idClicked, this, &instalacion3_bt_1024::cargar_inst3);
   connect(variantes_, &QButtonGroup::idClicked, this, &instalacion3_bt_1024::elegir_variante);
@@ -161,9 +162,9 @@ void instalacion3_bt_1024::elegir_variante() { actualizar_continuar(); }
 void instalacion3_bt_1024::actualizar_continuar() {
   const int sistema = sistemas_->checkedId();
   const int t = tipo();
-  const bool listo = sistema_permitido(t, sistema) &&
-                     (variantes_permitidas(sistema, t).empty() ||
-                      variante_permitida(sistema, t, variantes_->checkedId()));
+  const bool listo =
+      sistema_permitido(t, sistema) &&
+      (variantes_permitidas(sistema, t).empty() || variante_permitida(sistema, t, variantes_->checkedId()));
   continuar_->setEnabled(listo);
 }
 

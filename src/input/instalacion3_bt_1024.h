@@ -14,10 +14,10 @@ namespace kolmatra {
 class instalacion3_bt_1024 final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   instalacion3_bt_1024(contexto& ctx, QWidget* propietario);
 
-private:
+ private:
   int tipo() const;
   void cargar_inst2(int tipo);
   void cargar_inst3(int sistema);

@@ -54,9 +54,10 @@ QString leer_leyenda(const std::filesystem::path& fichero) {
 selec_cable_bt_1024::selec_cable_bt_1024(contexto& ctx, QWidget* propietario)
     : marco_pantalla(ctx, propietario, "selec_cable_bt_1024",
                      QStringLiteral("Selección Cable IV Baja Tensión")) {
-  auto* texto = new QLabel(QStringLiteral("Los cables aceptados por el RBT para las condiciones seleccionadas "
-                                          "son los siguientes, elija un tipo de cable:"),
-                           this);
+  auto* texto =
+      new QLabel(QStringLiteral("Los cables aceptados por el RBT para las condiciones seleccionadas "
+                                "son los siguientes, elija un tipo de cable:"),
+                 this);
   texto->setObjectName(QStringLiteral("texto"));
   texto->setWordWrap(true);
 
@@ -194,8 +195,9 @@ void selec_cable_bt_1024::continuar() {
   const int fila = lista_->currentRow();
   if (fila < 0 || fila >= static_cast<int>(filas_.size())) {
     if (ctx_.dialogo)
-      ctx_.dialogo->aviso("No hay ningún cable aceptado por el RBT para la instalación elegida. Vuelva "
-                          "atrás y elija otro sistema de instalación.");
+      ctx_.dialogo->aviso(
+          "No hay ningún cable aceptado por el RBT para la instalación elegida. Vuelva "
+          "atrás y elija otro sistema de instalación.");
     return;
   }
   const fila_cable& c = filas_[static_cast<std::size_t>(fila)].cable;

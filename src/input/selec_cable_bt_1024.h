@@ -21,13 +21,13 @@ namespace kolmatra {
 class selec_cable_bt_1024 final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   selec_cable_bt_1024(contexto& ctx, QWidget* propietario);
 
-protected:
+ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+ private:
   void elegir(int fila);
   void continuar();
   // White on dark blue while the list has the focus, black on white else.

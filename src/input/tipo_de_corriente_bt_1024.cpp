@@ -15,8 +15,8 @@
 
 #include "app/contexto.h"
 #include "app/gestor_pantallas.h"
-#include "platform/rutas.h"
 #include "platform/dialogos.h"
+#include "platform/rutas.h"
 
 namespace kolmatra {
 
@@ -36,14 +36,30 @@ struct definicion_corriente {
 };
 
 constexpr std::array<definicion_corriente, 3> corrientes = {{
-    {"trifasica", "Corriente Alterna Trifasica (V)", 1,
-     {"127/220", "132/230", "220/380", "230/400", "Otra"}, {"220", "230", "380", "400", ""}, 5,
-     "Uo/U", "U (tensión entre fases)"},
-    {"monofasica", "Corriente Alterna Monofasica (V)", 2,
-     {"127", "132", "220", "230", "Otra"}, {"127", "132", "220", "230", ""}, 5, "",
+    {"trifasica",
+     "Corriente Alterna Trifasica (V)",
+     1,
+     {"127/220", "132/230", "220/380", "230/400", "Otra"},
+     {"220", "230", "380", "400", ""},
+     5,
+     "Uo/U",
+     "U (tensión entre fases)"},
+    {"monofasica",
+     "Corriente Alterna Monofasica (V)",
+     2,
+     {"127", "132", "220", "230", "Otra"},
+     {"127", "132", "220", "230", ""},
+     5,
+     "",
      "U (tensión de la línea)"},
-    {"continua", "Corriente Continua (V)", 3, {"110", "220", "Otra", "", ""}, {"110", "220", "", "", ""}, 3,
-     "", "U (tensión de la línea)"},
+    {"continua",
+     "Corriente Continua (V)",
+     3,
+     {"110", "220", "Otra", "", ""},
+     {"110", "220", "", "", ""},
+     3,
+     "",
+     "U (tensión de la línea)"},
 }};
 
 constexpr const char* mensaje_sin_seleccion = "Tiene que seleccionar, el tipo de corriente y los conductores";
@@ -57,7 +73,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* propietario)
     : marco_pantalla(ctx, propietario, "tipo_de_corriente_bt_1024",
-                    QStringLiteral("Cálculo Sección I y II Baja Tensión")) {
+                     QStringLiteral("Cálculo Sección I y II Baja Tensión")) {
   grupo_tipos_ = new QButtonGroup(this);
   auto* caja_tipos = new QGroupBox(QStringLiteral("Tipo de corriente"), this);
   auto* rejilla = new QGridLayout(caja_tipos);
@@ -93,9 +109,10 @@ tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* pro
     connect(c.boton, &QRadioButton::clicked, this, [this, i] { elegir_tipo(static_cast<int>(i)); });
     connect(c.lista, &QComboBox::activated, this, [this, i] { elegir_tension(static_cast<int>(i)); });
   }
-  auto* nota = new QLabel(QStringLiteral("NOTA: Los límites de tensión nominal fijados por el RBT (art.2) son "
-                                         "1000 V para corriente alterna y 1500 V para corriente continua."),
-                          caja_tipos);
+  auto* nota =
+      new QLabel(QStringLiteral("NOTA: Los límites de tensión nominal fijados por el RBT (art.2) son "
+                                "1000 V para corriente alterna y 1500 V para corriente continua."),
+                 caja_tipos);
   nota->setObjectName(QStringLiteral("nota"));
   nota->setWordWrap(true);
   rejilla->addWidget(nota, 3, 0, 1, 5);
@@ -149,10 +166,9 @@ tipo_de_corriente_bt_1024::tipo_de_corriente_bt_1024(contexto& ctx, QWidget* pro
   disposicion->addWidget(caja_conductores);
   disposicion->addLayout(fila_botones({atras, continuar_, cancelar}));
 
-  orden_tab({
-           tipos_[0].boton, tipos_[0].lista, tipos_[0].valor, tipos_[1].boton, tipos_[1].lista, tipos_[1].valor,
-           tipos_[2].boton, tipos_[2].lista, tipos_[2].valor, unipolares_, multiconductor_, atras,
-           continuar_, cancelar});
+  orden_tab({tipos_[0].boton, tipos_[0].lista, tipos_[0].valor, tipos_[1].boton, tipos_[1].lista,
+             tipos_[1].valor, tipos_[2].boton, tipos_[2].lista, tipos_[2].valor, unipolares_, multiconductor_,
+             atras, continuar_, cancelar});
 
   connect(continuar_, &QPushButton::clicked, this, &tipo_de_corriente_bt_1024::seguir);
   connect(cancelar, &QPushButton::clicked, this, [this] { cancelar_todas(); });
@@ -228,11 +244,16 @@ void tipo_de_corriente_bt_1024::restaurar() {
   const int inst1 = r.entero(campo::inst1);
   bool unipolar = false;
   bool multiconductor = false;
-  if (inst1 == 10) multiconductor = true;
-  else if (inst1 == 5) unipolar = true;
-  else if (r.empieza_por(campo::u_m, "U")) unipolar = true;
-  else if (r.empieza_por(campo::u_m, "M")) multiconductor = true;
-  else if (r.empieza_por(campo::u_m, "A")) unipolar = multiconductor = true;
+  if (inst1 == 10)
+    multiconductor = true;
+  else if (inst1 == 5)
+    unipolar = true;
+  else if (r.empieza_por(campo::u_m, "U"))
+    unipolar = true;
+  else if (r.empieza_por(campo::u_m, "M"))
+    multiconductor = true;
+  else if (r.empieza_por(campo::u_m, "A"))
+    unipolar = multiconductor = true;
   unipolares_->setEnabled(unipolar);
   multiconductor_->setEnabled(multiconductor);
 

@@ -17,10 +17,10 @@ namespace kolmatra {
 class tipo_de_corriente_bt_1024 final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   tipo_de_corriente_bt_1024(contexto& ctx, QWidget* propietario);
 
-private:
+ private:
   // One current type: its button, voltage list and value box.
   struct corriente {
     QRadioButton* boton = nullptr;

@@ -10,7 +10,7 @@ namespace kolmatra {
 // sink go through it, so tests answer with a scripted recorder and never
 // open a real window. Texts are UTF-8.
 class dialogos {
-public:
+ public:
   virtual ~dialogos() = default;
 
   // An OK box.
@@ -23,14 +23,12 @@ public:
     std::vector<std::string> extensiones;  // without dot: "jpg", "gif", "bmp"
   };
   // Open dialog: full path of the chosen file, or nullopt when cancelled.
-  virtual std::optional<std::string> abrir_fichero(const std::string& titulo,
-                                                   const std::string& carpeta,
+  virtual std::optional<std::string> abrir_fichero(const std::string& titulo, const std::string& carpeta,
                                                    const filtro_fichero& filtro,
                                                    const std::string& boton_aceptar) = 0;
   // Save dialog: full path (extension added when the user typed none), or
   // nullopt when cancelled.
-  virtual std::optional<std::string> guardar_fichero(const std::string& titulo,
-                                                     const std::string& carpeta,
+  virtual std::optional<std::string> guardar_fichero(const std::string& titulo, const std::string& carpeta,
                                                      const std::string& nombre_propuesto,
                                                      const filtro_fichero& filtro) = 0;
 };

@@ -43,8 +43,7 @@ QWidget* dialogos_qt::padre() const {
 }
 
 void dialogos_qt::aviso(const std::string& mensaje, const std::string& titulo) {
-  QMessageBox caja(QMessageBox::NoIcon, titulo_o_programa(titulo), texto(mensaje),
-                   QMessageBox::Ok, padre());
+  QMessageBox caja(QMessageBox::NoIcon, titulo_o_programa(titulo), texto(mensaje), QMessageBox::Ok, padre());
   caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
   caja.exec();
 }
@@ -66,14 +65,12 @@ QString dialogos_qt::filtro_qt(const filtro_fichero& filtro) {
   if (parentesis >= 0) nombre.truncate(parentesis);
   nombre = nombre.trimmed();
   QStringList patrones;
-  for (const std::string& extension : filtro.extensiones)
-    patrones << QStringLiteral("*.") + texto(extension);
+  for (const std::string& extension : filtro.extensiones) patrones << QStringLiteral("*.") + texto(extension);
   if (patrones.isEmpty()) patrones << QStringLiteral("*");
   return nombre + QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-std::optional<std::string> dialogos_qt::abrir_fichero(const std::string& titulo,
-                                                      const std::string& carpeta,
+std::optional<std::string> dialogos_qt::abrir_fichero(const std::string& titulo, const std::string& carpeta,
                                                       const filtro_fichero& filtro,
                                                       const std::string& boton_aceptar) {
   QFileDialog dialogo(padre(), texto(titulo), texto(carpeta), filtro_qt(filtro));
@@ -84,8 +81,7 @@ std::optional<std::string> dialogos_qt::abrir_fichero(const std::string& titulo,
   return elegido(dialogo);
 }
 
-std::optional<std::string> dialogos_qt::guardar_fichero(const std::string& titulo,
-                                                        const std::string& carpeta,
+std::optional<std::string> dialogos_qt::guardar_fichero(const std::string& titulo, const std::string& carpeta,
                                                         const std::string& nombre_propuesto,
                                                         const filtro_fichero& filtro) {
   QFileDialog dialogo(padre(), texto(titulo), texto(carpeta), filtro_qt(filtro));

@@ -11,7 +11,7 @@ namespace kolmatra {
 // captions. When KOLMATRA_DIALOGOS_NO_NATIVOS is set, the file dialogs are
 // Qt's own widgets instead of the desktop's, so scripted runs can drive them.
 class dialogos_qt final : public dialogos {
-public:
+ public:
   explicit dialogos_qt(QWidget* propietario = nullptr) : propietario_(propietario) {}
 
   // The window the dialogs stand over; the active window when none is set.
@@ -30,7 +30,7 @@ public:
   // separated by blanks, as Qt splits them ("Imagenes (*.jpg *.gif *.bmp)").
   static QString filtro_qt(const filtro_fichero& filtro);
 
-private:
+ private:
   QWidget* padre() const;
 
   QPointer<QWidget> propietario_;

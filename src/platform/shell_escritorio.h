@@ -24,7 +24,7 @@ inline constexpr std::intptr_t respuesta_ultimo_error = 32;
 // per desktop (shell32 on Windows, the freedesktop associations elsewhere);
 // tests use a scripted one.
 class shell_escritorio {
-public:
+ public:
   virtual ~shell_escritorio() = default;
 
   struct respuesta_busqueda {
@@ -44,8 +44,8 @@ public:
   // working folder and the window shown as `mostrar` says (1: normal).
   // `fichero` may be a bare name of `carpeta`. Returns the shell's answer.
   virtual std::intptr_t abrir_documento(const std::string& verbo, const std::string& fichero,
-                                        const std::string& parametros,
-                                        const std::filesystem::path& carpeta, int mostrar) = 0;
+                                        const std::string& parametros, const std::filesystem::path& carpeta,
+                                        int mostrar) = 0;
 };
 
 }  // namespace kolmatra

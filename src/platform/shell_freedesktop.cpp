@@ -41,8 +41,7 @@ QStringList carpetas_config() {
 QStringList carpetas_datos() {
   QString propia = entorno("XDG_DATA_HOME");
   if (propia.isEmpty()) propia = QDir::homePath() + QStringLiteral("/.local/share");
-  return QStringList{propia} +
-         lista_entorno("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+  return QStringList{propia} + lista_entorno("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
 }
 
 // The association files, most important first: per folder, the ones of the
@@ -55,7 +54,8 @@ QStringList ficheros_mimeapps() {
   for (const QString& d : carpetas_datos()) carpetas << d + QStringLiteral("/applications");
   QStringList ficheros;
   for (const QString& c : carpetas) {
-    for (const QString& e : escritorios) ficheros << c + QLatin1Char('/') + e + QStringLiteral("-mimeapps.list");
+    for (const QString& e : escritorios)
+      ficheros << c + QLatin1Char('/') + e + QStringLiteral("-mimeapps.list");
     ficheros << c + QStringLiteral("/mimeapps.list");
   }
   return ficheros;

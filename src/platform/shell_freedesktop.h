@@ -16,22 +16,21 @@ namespace kolmatra {
 // program found on the PATH. Opening starts the program detached on the
 // document, in the given working folder.
 class shell_freedesktop final : public shell_escritorio {
-public:
+ public:
   // `consultar_xdg_mime` false skips the xdg-mime tool and reads only the
   // association files, so tests see exactly the entries they install.
-  explicit shell_freedesktop(bool consultar_xdg_mime = true)
-      : consultar_xdg_mime_(consultar_xdg_mime) {}
+  explicit shell_freedesktop(bool consultar_xdg_mime = true) : consultar_xdg_mime_(consultar_xdg_mime) {}
 
   respuesta_busqueda buscar_ejecutable(const std::string& fichero,
                                        const std::filesystem::path& carpeta) override;
   std::intptr_t abrir_documento(const std::string& verbo, const std::string& fichero,
-                                const std::string& parametros,
-                                const std::filesystem::path& carpeta, int mostrar) override;
+                                const std::string& parametros, const std::filesystem::path& carpeta,
+                                int mostrar) override;
 
   // A desktop entry as far as starting it goes.
   struct aplicacion {
-    QString programa;     // full path of the executable
-    QStringList orden;    // the Exec line split into arguments, field codes kept
+    QString programa;   // full path of the executable
+    QStringList orden;  // the Exec line split into arguments, field codes kept
   };
   // The default application for a MIME type, or nullopt.
   std::optional<aplicacion> aplicacion_para(const QString& tipo_mime) const;
@@ -44,7 +43,7 @@ public:
   // desktop entry format).
   static QStringList partir_exec(const QString& exec);
 
-private:
+ private:
   std::optional<aplicacion> leer_entrada(const QString& id) const;
 
   bool consultar_xdg_mime_;

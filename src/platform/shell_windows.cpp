@@ -3,8 +3,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <array>
 #include <cwchar>
@@ -23,18 +23,17 @@ std::wstring ancho(const std::string& utf8) {
 
 std::string estrecho(const wchar_t* texto, std::size_t longitud) {
   if (longitud == 0) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, texto, static_cast<int>(longitud), nullptr, 0,
-                                    nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(CP_UTF8, 0, texto, static_cast<int>(longitud), nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, texto, static_cast<int>(longitud), utf8.data(), n, nullptr,
-                      nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, texto, static_cast<int>(longitud), utf8.data(), n, nullptr, nullptr);
   return utf8;
 }
 
 }  // namespace
 
-shell_escritorio::respuesta_busqueda shell_windows::buscar_ejecutable(
-    const std::string& fichero, const std::filesystem::path& carpeta) {
+shell_escritorio::respuesta_busqueda shell_windows::buscar_ejecutable(const std::string& fichero,
+                                                                      const std::filesystem::path& carpeta) {
   std::array<wchar_t, limite_ruta> bufer{};
   const std::wstring nombre = ancho(fichero);
   const std::wstring directorio = carpeta.wstring();

@@ -103,7 +103,8 @@ std::string valor(const valores_informe& v, const QString& nombre) {
 
 entrada_informe leer_entrada_informe(const calculo_bt& r, const fs::path& directorio_p) {
   entrada_informe e;
-  const fs::path leyenda = localizar_fichero(r.texto_recortado(campo::imagen_l), directorio_p, "archivos/Leye_BT");
+  const fs::path leyenda =
+      localizar_fichero(r.texto_recortado(campo::imagen_l), directorio_p, "archivos/Leye_BT");
   if (!leyenda.empty()) e.leyenda = cp1252_a_utf8(leer_bytes(leyenda));
   e.personal = leer_personal_informe(leer_bytes(resolver_ruta(directorio_p, "archivos/personal.txt")));
   e.directorio_p = texto_utf8(directorio_p);
@@ -115,8 +116,8 @@ fs::path ruta_formato_informe(const fs::path& directorio_p, variante_motor varia
   return resolver_ruta(directorio_p, "informes/" + nombre_formato_informe(variante) + ".html");
 }
 
-QString rellenar_formato(const QString& formato, const valores_informe& valores,
-                         const fs::path& directorio_p, QTextDocument& documento) {
+QString rellenar_formato(const QString& formato, const valores_informe& valores, const fs::path& directorio_p,
+                         QTextDocument& documento) {
   QString html = formato;
 
   static const QRegularExpression bloque_ver(QStringLiteral("\\{\\{\\?ver\\}\\}(.*?)\\{\\{/ver\\}\\}"),
@@ -192,7 +193,8 @@ std::unique_ptr<QTextDocument> preparar_informe(const fs::path& directorio_p, va
 
 void preparar_impresora(QPrinter& impresora) {
   // The document carries its own margins.
-  impresora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  impresora.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   impresora.setFullPage(true);
 }
 

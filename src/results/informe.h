@@ -34,8 +34,7 @@ std::filesystem::path localizar_fichero(const std::string& guardada,
 // The legend, personal.txt and the program folder as the report reads them;
 // a stored legend path that does not exist falls back to the file of the
 // same name in archivos/Leye_BT.
-entrada_informe leer_entrada_informe(const calculo_bt& registro,
-                                     const std::filesystem::path& directorio_p);
+entrada_informe leer_entrada_informe(const calculo_bt& registro, const std::filesystem::path& directorio_p);
 
 // The layout's file in the program folder.
 std::filesystem::path ruta_formato_informe(const std::filesystem::path& directorio_p,
@@ -44,8 +43,8 @@ std::filesystem::path ruta_formato_informe(const std::filesystem::path& director
 // The layout filled; nullptr and a message for the user in `error` when the
 // layout cannot be read.
 std::unique_ptr<QTextDocument> preparar_informe(const std::filesystem::path& directorio_p,
-                                                variante_motor variante,
-                                                const valores_informe& valores, std::string& error);
+                                                variante_motor variante, const valores_informe& valores,
+                                                std::string& error);
 
 // The layout's text with every slot filled; pictures are added to
 // `documento` as resources.

@@ -62,9 +62,10 @@ void negrita(QWidget* w, bool si) {
 }  // namespace
 
 pantalla_resultados::pantalla_resultados(contexto& ctx, QWidget* propietario, variante_motor variante)
-    : marco_pantalla(ctx, propietario,
-                     (variante == variante_motor::enterrado ? pantalla::resultados_e : pantalla::resultados_a).data(),
-                     QString::fromStdString(titulo_resultados(variante))),
+    : marco_pantalla(
+          ctx, propietario,
+          (variante == variante_motor::enterrado ? pantalla::resultados_e : pantalla::resultados_a).data(),
+          QString::fromStdString(titulo_resultados(variante))),
       variante_(variante) {
   estado_.almacenado = ctx_.estado.existente && ctx_.estado.existente_calc;
 
@@ -310,7 +311,8 @@ void pantalla_resultados::construir() {
   if (enterrado) fila_c(g_band, f++, QStringLiteral("Tipo de instalación agrupamiento:"), "et_agrup");
   etiquetas_["et_tipo_band"]->setWordWrap(true);
   if (enterrado) etiquetas_["et_agrup"]->setWordWrap(true);
-  nota_agrupacion_ = rotulo(QStringLiteral("* Ver el valor final de aplicación en el cuadro de Resultado"), carac);
+  nota_agrupacion_ =
+      rotulo(QStringLiteral("* Ver el valor final de aplicación en el cuadro de Resultado"), carac);
   nota_agrupacion_->setObjectName(QStringLiteral("nota_agrupacion"));
   nota_agrupacion_->setWordWrap(true);
   g_band->addWidget(nota_agrupacion_, f++, 0, 1, 2);
@@ -389,8 +391,9 @@ void pantalla_resultados::calcular() {
   std::unique_ptr<receptor_mensajes> propio;
   receptor_mensajes* receptor = ctx_.mensajes;
   if (!receptor) {
-    propio = ctx_.dialogo ? std::unique_ptr<receptor_mensajes>(std::make_unique<receptor_dialogos>(*ctx_.dialogo))
-                          : std::unique_ptr<receptor_mensajes>(std::make_unique<registro_mensajes>());
+    propio = ctx_.dialogo
+                 ? std::unique_ptr<receptor_mensajes>(std::make_unique<receptor_dialogos>(*ctx_.dialogo))
+                 : std::unique_ptr<receptor_mensajes>(std::make_unique<registro_mensajes>());
     receptor = propio.get();
   }
   motor_ = estado_motor{};

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <map>
 #include <string>
 
@@ -22,7 +21,7 @@ struct contexto;
 class pantalla_resultados final : public marco_pantalla {
   Q_OBJECT
 
-public:
+ public:
   pantalla_resultados(contexto& ctx, QWidget* propietario, variante_motor variante);
 
   variante_motor variante() const { return variante_; }
@@ -33,7 +32,7 @@ public:
   // "Informe": the filled layout in a print preview.
   void informe();
 
-private:
+ private:
   void construir();
   void mostrar();
   void atras();

@@ -46,19 +46,27 @@ texto_etiqueta texto_coef_recp(double co_rec, variante_motor v) {
 
 std::string texto_tipo_bandeja(int inst_bandejas) {
   switch (inst_bandejas) {
-    case 1: return "Bandejas perforadas";
-    case 2: return "Bandejas verticales perforadas";
-    case 3: return "Escaleras de cables, abrazaderas, etc";
-    case 4: return "Capa única sobre bandeja no perforada";
-    default: return no_aplica;
+    case 1:
+      return "Bandejas perforadas";
+    case 2:
+      return "Bandejas verticales perforadas";
+    case 3:
+      return "Escaleras de cables, abrazaderas, etc";
+    case 4:
+      return "Capa única sobre bandeja no perforada";
+    default:
+      return no_aplica;
   }
 }
 
 std::string texto_distancia_bandeja(int distancia) {
   switch (distancia) {
-    case 1: return "En contacto";
-    case 2: return "Separados";
-    default: return no_aplica;
+    case 1:
+      return "En contacto";
+    case 2:
+      return "Separados";
+    default:
+      return no_aplica;
   }
 }
 
@@ -81,9 +89,12 @@ bool letra_oculta(const calculo_bt& r) {
 
 std::string letra_instalacion(const calculo_bt& r) {
   switch (r.entero(campo::uni_tri)) {
-    case 1: return recortar(r.texto(campo::letra_u));
-    case 2: return recortar(r.texto(campo::letra_m));
-    default: return {};
+    case 1:
+      return recortar(r.texto(campo::letra_u));
+    case 2:
+      return recortar(r.texto(campo::letra_m));
+    default:
+      return {};
   }
 }
 
@@ -123,9 +134,8 @@ descripciones_instalacion buscar_descripciones(const calculo_bt& r, const bd_dis
 }
 
 std::string titulo_resultados(variante_motor variante) {
-  return variante == variante_motor::enterrado
-             ? "Resumen características cálculo Baja Tensión (enterrados)"
-             : "Resumen características cálculo Baja Tensión (aéreo)";
+  return variante == variante_motor::enterrado ? "Resumen características cálculo Baja Tensión (enterrados)"
+                                               : "Resumen características cálculo Baja Tensión (aéreo)";
 }
 
 const texto_etiqueta& textos_pantalla::operator[](std::string_view nombre) const {
@@ -184,7 +194,7 @@ textos_pantalla construir_textos_pantalla(const calculo_bt& r, const descripcion
   e["et_fact_pot"] = {continua ? no_aplica : recortar(r.texto(campo::cosenofi))};
   const double rend = r.numero(campo::rend_motor);
   e["et_rend_mot"] = es_codigo(rend, 100.0) ? texto_etiqueta{no_aplica, false}
-                                     : texto_etiqueta{formatear_ancho(rend, 2, 6), true};
+                                            : texto_etiqueta{formatear_ancho(rend, 2, 6), true};
   e["et_coef_inst"] = texto_coef_inst(r.numero(campo::co_ins));
   e["et_coef_recp"] = texto_coef_recp(r.numero(campo::co_rec), v);
   e["et_co_aux"] = {dec(r.numero(campo::co_aux), 2), no_es_uno(r.numero(campo::co_aux))};
@@ -232,12 +242,12 @@ textos_pantalla construir_textos_pantalla(const calculo_bt& r, const descripcion
     t.mostrar_nota_agrupacion = false;
     if (enterrado) e["et_agrup"] = {no_aplica};
   } else {
-    for (const char* n : {"et_tipo_band", "et_num_band", "et_dist_band", "et_num_circu",
-                          "et_fact_band", "et_num_capas", "et_fact_capas"})
+    for (const char* n : {"et_tipo_band", "et_num_band", "et_dist_band", "et_num_circu", "et_fact_band",
+                          "et_num_capas", "et_fact_capas"})
       e[n] = {no_aplica};
-    e["et_num_circu2"] = {dec(r.numero(campo::circu_ad), 0) + " (" +
-                              dec(r.numero(campo::fact_agrupa), 2) + ")*",
-                          r.entero(campo::circu_ad) != 0};
+    e["et_num_circu2"] = {
+        dec(r.numero(campo::circu_ad), 0) + " (" + dec(r.numero(campo::fact_agrupa), 2) + ")*",
+        r.entero(campo::circu_ad) != 0};
     t.mostrar_nota_agrupacion = true;
     if (enterrado) e["et_agrup"] = texto_agrupamiento(r);
   }

@@ -46,7 +46,7 @@ struct estado_resultados {
 std::string titulo_resultados(variante_motor variante);
 
 class textos_pantalla final {
-public:
+ public:
   // The label of that objectName; std::out_of_range for a name the screen
   // does not have.
   const texto_etiqueta& operator[](std::string_view nombre) const;

@@ -42,11 +42,16 @@ std::string texto_coef_rec(double co_rec) {
 
 std::string texto_tipo_bandeja(int inst_bandejas) {
   switch (inst_bandejas) {
-    case 1: return "Perforadas";
-    case 2: return "Verticales perforadas";
-    case 3: return "Escaleras";
-    case 4: return "No perforadas";
-    default: return no_aplica;
+    case 1:
+      return "Perforadas";
+    case 2:
+      return "Verticales perforadas";
+    case 3:
+      return "Escaleras";
+    case 4:
+      return "No perforadas";
+    default:
+      return no_aplica;
   }
 }
 
@@ -84,19 +89,29 @@ personal_informe leer_personal_informe(std::string_view bytes) {
 std::string texto_separacion(int distancia, bool enterrado) {
   if (enterrado) {
     switch (distancia) {
-      case 1: return "(En contacto)";
-      case 2: return "(D)";
-      case 3: return "(12.5 cm)";
-      case 4: return "(25 cm)";
-      case 5: return "(50 cm)";
-      case 6: return "(100 cm)";
-      default: return {};
+      case 1:
+        return "(En contacto)";
+      case 2:
+        return "(D)";
+      case 3:
+        return "(12.5 cm)";
+      case 4:
+        return "(25 cm)";
+      case 5:
+        return "(50 cm)";
+      case 6:
+        return "(100 cm)";
+      default:
+        return {};
     }
   }
   switch (distancia) {
-    case 1: return "(En contacto o <=2d)";
-    case 2: return "(>=2d)";
-    default: return {};
+    case 1:
+      return "(En contacto o <=2d)";
+    case 2:
+      return "(>=2d)";
+    default:
+      return {};
   }
 }
 
@@ -150,8 +165,7 @@ valores_informe construir_valores_informe(const calculo_bt& r, const textos_pant
   t["imagen_l"] = entrada.leyenda;
 
   t["intens"] = dec(r.numero(campo::intensidad), 2) + " A";
-  t["potap"] =
-      r.entero(campo::tipo_cor) == 3 ? no_aplica : dec(r.numero(campo::pot_aparente), 2) + " kVA";
+  t["potap"] = r.entero(campo::tipo_cor) == 3 ? no_aplica : dec(r.numero(campo::pot_aparente), 2) + " kVA";
   t["potac"] = dec(r.numero(campo::pot_activa), 2) + " kW";
   t["cos"] = r.texto(campo::cosenofi);
   t["rend"] = p["et_rend_mot"].texto;
@@ -206,7 +220,8 @@ valores_informe construir_valores_informe(const calculo_bt& r, const textos_pant
                     (enterrado ? " (" + dec(r.numero(campo::fact_bandejas), 2) + ")" : std::string());
     const int distancia = r.entero(campo::distancia);
     t["dist_band"] = distancia == 1 ? "En contacto" : distancia == 2 ? "Separados" : no_aplica;
-    t["num_capas"] = textos::capas(r.entero(campo::num_capas)) + " (" + dec(r.numero(campo::fact_capas), 2) + ")";
+    t["num_capas"] =
+        textos::capas(r.entero(campo::num_capas)) + " (" + dec(r.numero(campo::fact_capas), 2) + ")";
   } else {
     for (const char* n : {"tipo_band", "num_band", "dist_band", "num_capas"}) t[n] = no_aplica;
   }

@@ -33,10 +33,10 @@ struct valores_informe {
 
 // What the report needs beside the record and the screen's texts.
 struct entrada_informe {
-  std::string leyenda;        // the whole cable legend, UTF-8; empty when unreadable
+  std::string leyenda;  // the whole cable legend, UTF-8; empty when unreadable
   personal_informe personal;
-  std::string directorio_p;   // the program folder, UTF-8
-  char separador = '\\';      // the platform's path separator
+  std::string directorio_p;  // the program folder, UTF-8
+  char separador = '\\';     // the platform's path separator
 };
 
 // "(En contacto)", "(D)", ... for buried; "(En contacto o <=2d)", "(>=2d)"

@@ -2,8 +2,8 @@
 
 namespace kolmatra {
 
-std::optional<paso_seccion> buscar_en_candidatas(std::span<const fila_ampacidad> candidatas,
-                                                 double requerida, double seccion_max) {
+std::optional<paso_seccion> buscar_en_candidatas(std::span<const fila_ampacidad> candidatas, double requerida,
+                                                 double seccion_max) {
   for (int n = 1; n <= max_conductores_fase; ++n) {
     const double por_conductor = requerida / n;
     for (const fila_ampacidad& f : candidatas) {

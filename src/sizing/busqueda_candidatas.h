@@ -12,7 +12,7 @@ namespace kolmatra {
 // for which the candidate list holds a section at or above S / n within the
 // largest section; the section is rounded up to the ladder. nullopt when 20
 // are not enough.
-std::optional<paso_seccion> buscar_en_candidatas(std::span<const fila_ampacidad> candidatas,
-                                                 double requerida, double seccion_max);
+std::optional<paso_seccion> buscar_en_candidatas(std::span<const fila_ampacidad> candidatas, double requerida,
+                                                 double seccion_max);
 
 }  // namespace kolmatra

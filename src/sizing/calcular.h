@@ -31,7 +31,7 @@ struct textos_resultado {
   std::string int_max;          // "123.45 A"
   std::string fact_agrupa_int;  // "0.80"
   bool fact_agrupa_negrita = false;
-  bool mostrar_rbt = false;                // "Sección mínima según RBT"
+  bool mostrar_rbt = false;                 // "Sección mínima según RBT"
   bool mostrar_circuitos_vivienda = false;  // the dwelling-circuit table
 };
 
@@ -57,9 +57,8 @@ void copiar_factores_cdt(calculo_bt& registro, variante_motor variante);
 // were given, the final choice by total area and the RBT minimum. Writes the
 // results to the record and sends every message to the receptor. When it
 // stops, the record is as it was before the run with its results zeroed.
-resultado_calculo calcular(calculo_bt& registro, const bd_dis_cable& bd,
-                           receptor_mensajes& receptor, variante_motor variante,
-                           estado_motor& estado);
+resultado_calculo calcular(calculo_bt& registro, const bd_dis_cable& bd, receptor_mensajes& receptor,
+                           variante_motor variante, estado_motor& estado);
 
 // Zeroes every result field, as a calculation that never ran.
 void borrar_resultados(calculo_bt& registro);

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <string>
 
-#include "sizing/calcular.h"
 #include "sizing/caida_tension.h"
+#include "sizing/calcular.h"
 #include "sizing/criterios.h"
 #include "sizing/escala_secciones.h"
 #include "sizing/factores.h"
@@ -29,8 +29,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
   const bool trifasica = r.entero(campo::tipo_cor) == 1;
   const bool aluminio = r.empieza_por(campo::conduc, "A");
   const double tmax = temperatura_maxima(cm.cable.aislamiento);
-  const double t0 =
-      r.numero(cm.variante == variante_motor::enterrado ? campo::temp_suelo : campo::temp_amb);
+  const double t0 = r.numero(cm.variante == variante_motor::enterrado ? campo::temp_suelo : campo::temp_amb);
   const double l = r.numero(campo::longitud_linea);
   const double x = r.numero(campo::reactancia);
   const double permitida = r.numero(campo::caida_tension);
@@ -67,9 +66,8 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
       if (caida <= permitida) {
         if (pasada == 1) {
           const double imax_ct = cm.imax_tabulada(r.numero(campo::secc_ct));
-          r.fijar_numero(campo::intmax_cdt,
-                         factores_cdt(r, cm.bd, cm.variante, cm.estado, imax_ct) *
-                             r.entero(campo::n_circuct));
+          r.fijar_numero(campo::intmax_cdt, factores_cdt(r, cm.bd, cm.variante, cm.estado, imax_ct) *
+                                                r.entero(campo::n_circuct));
         } else {
           r.fijar_numero(campo::secc_ct, normalizar_seccion(s));
           r.fijar_numero(campo::secc_cdt_temp, normalizar_seccion(s));
@@ -85,8 +83,7 @@ void calculo_cdt_temperatura(contexto_motor& cm) {
       throw calculo_detenido(
           tabulada ? "La comprobación de la caida de tensión a la temperatura del conductor no "
                      "encuentra una sección disponible mayor que " +
-                         texto_seccion(s) +
-                         " para el cable elegido: no se puede completar el cálculo."
+                         texto_seccion(s) + " para el cable elegido: no se puede completar el cálculo."
                    : "La comprobación de la caida de tensión a la temperatura del conductor llega "
                      "a " +
                          texto_seccion(s) +

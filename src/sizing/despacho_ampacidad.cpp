@@ -51,19 +51,17 @@ despacho_ampacidad despachar_ampacidad(const calculo_bt& r, const fila_cable& ca
   const int trif_mono = tipo_cor == 1 ? 1 : 2;
   const bool tres_conductores = tipo_cor == 1;
   const std::string conductor = recortar(cable.conductor);
-  const std::string letra =
-      r.texto_recortado(uni_tri == 1 ? campo::letra_u : campo::letra_m);
+  const std::string letra = r.texto_recortado(uni_tri == 1 ? campo::letra_u : campo::letra_m);
 
   despacho_ampacidad d;
   if (inst1 == 2 || inst1 == 4) {
     if (inst2 == 16 || inst2 == 21) {
-      d.clave = clave_ampacidad::itc_07(tabla_ampacidad::tabla_inst_7_9_bt_e, uni_tri, conductor,
-                                        trif_mono);
+      d.clave = clave_ampacidad::itc_07(tabla_ampacidad::tabla_inst_7_9_bt_e, uni_tri, conductor, trif_mono);
       return d;
     }
     if (inst2 == 20 || inst2 == 22 || inst2 == 23) {
-      d.clave = clave_ampacidad::itc_07(tabla_ampacidad::tabla_inst_7_9_II_bt_e, uni_tri,
-                                        conductor, trif_mono);
+      d.clave =
+          clave_ampacidad::itc_07(tabla_ampacidad::tabla_inst_7_9_II_bt_e, uni_tri, conductor, trif_mono);
       return d;
     }
   }
@@ -74,13 +72,11 @@ despacho_ampacidad despachar_ampacidad(const calculo_bt& r, const fila_cable& ca
       const bool cable_2_propio = par != 2;
       const bool cable_35_propio = par != 3 && par != 4;
       if (cable.id == 2 && cable_2_propio) {
-        d.clave =
-            clave_ampacidad::haz(tabla_ampacidad::tabla_b3_bt, inst2, num_conduc, tipo_cor);
+        d.clave = clave_ampacidad::haz(tabla_ampacidad::tabla_b3_bt, inst2, num_conduc, tipo_cor);
         return d;
       }
       if (cable.id == 35 && cable_35_propio) {
-        d.clave =
-            clave_ampacidad::haz(tabla_ampacidad::tabla_b2_bt, inst2, num_conduc, tipo_cor);
+        d.clave = clave_ampacidad::haz(tabla_ampacidad::tabla_b2_bt, inst2, num_conduc, tipo_cor);
         return d;
       }
       // Within the pairs cables 9, 16, 10 and 27 keep their column whatever

@@ -11,8 +11,8 @@ namespace kolmatra {
 struct fila_cable;
 
 // The fixed section ladder, mm², ascending.
-inline constexpr std::array<double, 17> escala_secciones = {
-    1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400};
+inline constexpr std::array<double, 17> escala_secciones = {1.5, 2.5, 4,   6,   10,  16,  25,  35, 50,
+                                                            70,  95,  120, 150, 185, 240, 300, 400};
 
 inline constexpr double seccion_tope = 400.0;
 

@@ -11,10 +11,9 @@ namespace {
 // counts a damaged file can bring overflow an int; any count above the
 // tables takes their largest group anyway.
 int total_grupo(const calculo_bt& r, campo conductores) {
-  const long long total =
-      static_cast<long long>(r.entero(conductores)) + r.entero(campo::circu_ad);
-  return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+  const long long total = static_cast<long long>(r.entero(conductores)) + r.entero(campo::circu_ad);
+  return static_cast<int>(
+      std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // A factor of 0 was never given and never enters a product.
@@ -42,7 +41,7 @@ double producto_sitio(const calculo_bt& r, variante_motor variante) {
 // In-air tray factor of a group of n circuits, at or above n.
 double bandejas_aire(const calculo_bt& r, const bd_dis_cable& bd, int n) {
   const auto tabla = r.entero(campo::uni_tri) == 1 ? tabla_bandejas::fact_bandejas_unipo_a
-                                                    : tabla_bandejas::fact_bandejas_multi_a;
+                                                   : tabla_bandejas::fact_bandejas_multi_a;
   return bd
       .factor_bandejas_desde(tabla, n, r.entero(campo::inst_bandejas), r.entero(campo::distancia),
                              r.entero(campo::n_bandejas))
@@ -78,8 +77,8 @@ std::optional<double> agrupacion_aire(const calculo_bt& r, const bd_dis_cable& b
   return bd.factor_agrup_aire_desde(n, r.entero(campo::circuito)).factor;
 }
 
-double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
-                estado_motor& estado, double corriente) {
+double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante, estado_motor& estado,
+                double corriente) {
   const int n = total_grupo(r, campo::n_circuint);
   double f = producto_sitio(r, variante);
 
@@ -110,8 +109,8 @@ double factores(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
   return corregida;
 }
 
-double factores_cdt(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante,
-                    estado_motor& estado, double corriente) {
+double factores_cdt(calculo_bt& r, const bd_dis_cable& bd, variante_motor variante, estado_motor& estado,
+                    double corriente) {
   const int n = total_grupo(r, campo::n_circu_cdt_temp);
   double f = producto_sitio(r, variante);
 

@@ -22,8 +22,8 @@ std::optional<double> agrupacion_aire(const calculo_bt& registro, const bd_dis_c
 // M for the group n_circuint + circu_ad. Rewrites fact_agrupa (and in air
 // the tray factor of a tray installation) and inten_calc; sets the products
 // in estado. Returns the corrected current I_C × M / F, unrounded.
-double factores(calculo_bt& registro, const bd_dis_cable& bd, variante_motor variante,
-                estado_motor& estado, double corriente);
+double factores(calculo_bt& registro, const bd_dis_cable& bd, variante_motor variante, estado_motor& estado,
+                double corriente);
 
 // The drop check's derating product for the group n_circu_cdt_temp +
 // circu_ad, applied to the current. Rewrites fact_agrupa_cdt when it

@@ -26,22 +26,19 @@ double k_resistivo(bool trifasica) { return trifasica ? std::numbers::sqrt3 : 2.
 // k′ of the reactive term: the decimal 1.732 for three-phase.
 double k_reactivo(bool trifasica) { return trifasica ? 1.732 : 2.0; }
 
-double secc_ct(bool trifasica, double l, double i, double cosenofi, double gamma, double e,
-               double x) {
+double secc_ct(bool trifasica, double l, double i, double cosenofi, double gamma, double e, double x) {
   const double denominador = gamma * (e - termino_reactivo(trifasica, l, i, cosenofi, x));
   return k_resistivo(trifasica) * l * i * cosenofi / denominador;
 }
 
-double ct(bool trifasica, double l, double i, double cosenofi, double gamma, double s, double x,
-          int n) {
+double ct(bool trifasica, double l, double i, double cosenofi, double gamma, double s, double x, int n) {
   return k_resistivo(trifasica) * l * i * cosenofi / (s * n * gamma) +
          termino_reactivo(trifasica, l, i, cosenofi, x);
 }
 
 }  // namespace
 
-std::optional<double> constante_cortocircuito(std::string_view conductor,
-                                              std::string_view aislamiento) {
+std::optional<double> constante_cortocircuito(std::string_view conductor, std::string_view aislamiento) {
   const bool cobre = empieza(conductor, "C");
   const bool aluminio = empieza(conductor, "A");
   if (es_xlpe(aislamiento)) {
@@ -71,23 +68,19 @@ double termino_reactivo(bool trifasica, double l, double i, double cosenofi, dou
   return k_reactivo(trifasica) * 1e-3 * x * l * i * seno(cosenofi);
 }
 
-double formula_secc_ct_monofasica(double l, double i, double cosenofi, double gamma, double e,
-                                  double x) {
+double formula_secc_ct_monofasica(double l, double i, double cosenofi, double gamma, double e, double x) {
   return secc_ct(false, l, i, cosenofi, gamma, e, x);
 }
 
-double formula_secc_ct_trifasica(double l, double i, double cosenofi, double gamma, double e,
-                                 double x) {
+double formula_secc_ct_trifasica(double l, double i, double cosenofi, double gamma, double e, double x) {
   return secc_ct(true, l, i, cosenofi, gamma, e, x);
 }
 
-double formula_ct_monofasica(double l, double i, double cosenofi, double gamma, double s, double x,
-                             int n) {
+double formula_ct_monofasica(double l, double i, double cosenofi, double gamma, double s, double x, int n) {
   return ct(false, l, i, cosenofi, gamma, s, x, n);
 }
 
-double formula_ct_trifasica(double l, double i, double cosenofi, double gamma, double s, double x,
-                            int n) {
+double formula_ct_trifasica(double l, double i, double cosenofi, double gamma, double s, double x, int n) {
   return ct(true, l, i, cosenofi, gamma, s, x, n);
 }
 

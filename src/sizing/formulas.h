@@ -10,8 +10,7 @@ namespace kolmatra {
 
 // Short-circuit constant K (A·s½/mm²) of a conductor ("C", "A") and an
 // insulation code; nullopt when none is set.
-std::optional<double> constante_cortocircuito(std::string_view conductor,
-                                              std::string_view aislamiento);
+std::optional<double> constante_cortocircuito(std::string_view conductor, std::string_view aislamiento);
 
 // cos φ as the record holds it ("0.9", "1"; a decimal comma is read too).
 // nullopt unless it is a number from 0 to 1.
@@ -23,17 +22,13 @@ double termino_reactivo(bool trifasica, double l, double i, double cosenofi, dou
 // Required section of one conductor per phase for a permitted drop e:
 // k L I cos φ / (γ (e − reactive term)). Unrounded; negative when the
 // reactive term alone exceeds e; not finite when the denominator is 0.
-double formula_secc_ct_monofasica(double l, double i, double cosenofi, double gamma, double e,
-                                  double x);
-double formula_secc_ct_trifasica(double l, double i, double cosenofi, double gamma, double e,
-                                 double x);
+double formula_secc_ct_monofasica(double l, double i, double cosenofi, double gamma, double e, double x);
+double formula_secc_ct_trifasica(double l, double i, double cosenofi, double gamma, double e, double x);
 
 // Drop of n conductors of s mm² per phase. Parallel conductors lower only
 // the resistive term.
-double formula_ct_monofasica(double l, double i, double cosenofi, double gamma, double s, double x,
-                             int n);
-double formula_ct_trifasica(double l, double i, double cosenofi, double gamma, double s, double x,
-                            int n);
+double formula_ct_monofasica(double l, double i, double cosenofi, double gamma, double s, double x, int n);
+double formula_ct_trifasica(double l, double i, double cosenofi, double gamma, double s, double x, int n);
 
 // Highest working temperature of the insulation, °C.
 double temperatura_maxima(std::string_view aislamiento);

@@ -18,15 +18,15 @@ namespace kolmatra {
 // Ends the calculation: the driver shows the message (when there is one),
 // and clears the results.
 class calculo_detenido final : public std::runtime_error {
-public:
+ public:
   explicit calculo_detenido(const std::string& mensaje) : std::runtime_error(mensaje) {}
 };
 
 // The fields a run of "Calcular" rewrites besides its results, which a stop
 // zeroes: what a stop puts back.
-inline constexpr std::array<campo, 6> campos_de_trabajo = {
-    campo::inten_calc,      campo::fact_agrupa,       campo::fact_bandejas,
-    campo::fact_agrupa_cdt, campo::fact_bandejas_cdt, campo::n_circu_cdt_temp};
+inline constexpr std::array<campo, 6> campos_de_trabajo = {campo::inten_calc,        campo::fact_agrupa,
+                                                           campo::fact_bandejas,     campo::fact_agrupa_cdt,
+                                                           campo::fact_bandejas_cdt, campo::n_circu_cdt_temp};
 
 struct contexto_motor {
   calculo_bt& registro;
@@ -39,7 +39,7 @@ struct contexto_motor {
   fila_cable cable;
   clave_ampacidad clave;
   std::vector<fila_ampacidad> c_secc_p;
-  double seccion_max = 0.0;  // the cable's largest section for the record
+  double seccion_max = 0.0;                       // the cable's largest section for the record
   std::optional<double> cosenofi = std::nullopt;  // read once by the voltage-drop sizing
 
   double secc_max_permitida() const;

@@ -9,14 +9,14 @@ namespace kolmatra {
 // each message in an OK box; tests and tools record them. The engine never
 // asks the user anything.
 class receptor_mensajes {
-public:
+ public:
   virtual ~receptor_mensajes() = default;
   virtual void mensaje(const std::string& texto) = 0;
 };
 
 // Keeps every message in arrival order.
 class registro_mensajes final : public receptor_mensajes {
-public:
+ public:
   void mensaje(const std::string& texto) override { mensajes.push_back(texto); }
   std::vector<std::string> mensajes;
 };

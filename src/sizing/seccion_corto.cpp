@@ -13,8 +13,7 @@ void calcular_seccion_corto_bt(contexto_motor& cm) {
     throw calculo_detenido(
         "No hay constante de cortocircuito para el conductor y el aislamiento del cable elegido: "
         "no se puede calcular la sección por cortocircuito.");
-  const double requerida =
-      r.numero(campo::int_corto) * std::sqrt(r.numero(campo::tiempo_dis)) / *k;
+  const double requerida = r.numero(campo::int_corto) * std::sqrt(r.numero(campo::tiempo_dis)) / *k;
   if (!(requerida >= 0.0 && std::isfinite(requerida)))
     throw calculo_detenido(
         "La intensidad de cortocircuito y el tiempo de disparo deben ser positivos: no se puede "

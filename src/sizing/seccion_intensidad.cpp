@@ -37,12 +37,12 @@ void preparar_cable(contexto_motor& cm) {
   if (!d.clave) {
     std::string aislamiento = cm.cable.aislamiento;
     while (!aislamiento.empty() && aislamiento.back() == ' ') aislamiento.pop_back();
-    throw calculo_detenido("No hay tabla de intensidades admisibles para el aislamiento \"" +
-                           aislamiento + "\" del cable elegido: no se puede calcular.");
+    throw calculo_detenido("No hay tabla de intensidades admisibles para el aislamiento \"" + aislamiento +
+                           "\" del cable elegido: no se puede calcular.");
   }
   cm.clave = *d.clave;
-  cm.seccion_max = secc_max_permitida(cm.cable, cm.registro.entero(campo::uni_tri),
-                                      cm.registro.entero(campo::tipo_cor));
+  cm.seccion_max =
+      secc_max_permitida(cm.cable, cm.registro.entero(campo::uni_tri), cm.registro.entero(campo::tipo_cor));
   // The key stays for the whole calculation, and so does its list.
   cm.c_secc_p = cm.bd.candidatas(cm.clave);
 }
@@ -55,8 +55,8 @@ void calcular_seccion_intensidad_bt(contexto_motor& cm) {
   const double maxima = cm.secc_max_permitida();
 
   for (;;) {
-    const double inicial = r.numero(campo::inten_calc) != 0.0 ? r.numero(campo::inten_calc)
-                                                              : r.numero(campo::intensidad);
+    const double inicial =
+        r.numero(campo::inten_calc) != 0.0 ? r.numero(campo::inten_calc) : r.numero(campo::intensidad);
     const double corregida = factores(r, cm.bd, cm.variante, cm.estado, inicial);
 
     const auto elegida = cm.bd.seleccion(cm.clave, corregida);

@@ -50,8 +50,7 @@ TEST_F(abrir_base_datos_test, sin_base_utilizable_un_mensaje_y_no_sigue) {
        "el fichero está cortado"},
       {"no es SQLite", [](const auto& f) { escribir_bytes(f, std::string(4096, 'x')); },
        "no es una base de datos válida"},
-      {"una carpeta", [](const auto& f) { std::filesystem::create_directories(f); },
-       "no es un fichero"},
+      {"una carpeta", [](const auto& f) { std::filesystem::create_directories(f); }, "no es un fichero"},
       {"sin tabla",
        [&](const auto& f) {
          copia(f);

@@ -37,7 +37,7 @@ inline bool permisos_cuentan(const std::filesystem::path& carpeta) {
 // A fresh program folder in a temporary directory, with the context and the
 // scripted dialogs; no window.
 class carpeta_base : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     raiz = temporal_.ruta() / "programa";
     std::filesystem::create_directories(raiz);

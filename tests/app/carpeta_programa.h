@@ -11,7 +11,7 @@ namespace kolmatra::pruebas {
 
 // carpeta_base with the main window after start-up.
 class carpeta_programa : public carpeta_base {
-protected:
+ protected:
   void arrancar() {
     ventana = std::make_unique<ventana_principal>(ctx);
     inici(ctx, *ventana, raiz);

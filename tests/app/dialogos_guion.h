@@ -14,11 +14,11 @@ namespace kolmatra::pruebas {
 // Answers the program's questions from a script and records every question.
 // A question the script has no answer for fails the test and is cancelled.
 class dialogos_guion final : public dialogos {
-public:
+ public:
   enum class tipo { aviso, si_no, abrir, guardar };
   struct pregunta {
     tipo clase;
-    std::string titulo;   // message for aviso and si_no, prompt for the file dialogs
+    std::string titulo;  // message for aviso and si_no, prompt for the file dialogs
     std::string carpeta;
     std::string nombre_propuesto;
     std::string boton;
@@ -43,8 +43,7 @@ public:
     return r;
   }
   std::optional<std::string> abrir_fichero(const std::string& titulo, const std::string& carpeta,
-                                           const filtro_fichero& filtro,
-                                           const std::string& boton) override {
+                                           const filtro_fichero& filtro, const std::string& boton) override {
     preguntas.push_back({tipo::abrir, titulo, carpeta, {}, boton, filtro});
     return siguiente_fichero(titulo);
   }
@@ -55,7 +54,7 @@ public:
     return siguiente_fichero(titulo);
   }
 
-private:
+ private:
   std::optional<std::string> siguiente_fichero(const std::string& titulo) {
     if (ficheros.empty()) {
       ADD_FAILURE() << "diálogo sin respuesta en el guion: " << titulo;

@@ -95,8 +95,7 @@ TEST(dialogos_qt_test, dialogo_de_abrir_con_su_titulo_carpeta_y_boton) {
     dialogo->reject();
   });
   const auto r = d.abrir_fichero("Abrir Fichero:", carpeta.path().toStdString(),
-                                 {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}},
-                                 "Aceptar");
+                                 {"Imagenes (*.jpg, *.gif, *.bmp)", {"jpg", "gif", "bmp"}}, "Aceptar");
   EXPECT_FALSE(r.has_value());
   EXPECT_TRUE(visto);
 }

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "../platform/carpeta_temporal.h"
 #include "platform/dialogos.h"
 #include "platform/shell_escritorio.h"
-#include "../platform/carpeta_temporal.h"
 
 namespace kolmatra::pruebas {
 
 // A shell whose lookup answer is scripted and that records every request,
 // with what the probe looked like while the lookup ran.
 class shell_falso final : public shell_escritorio {
-public:
+ public:
   struct busqueda {
     std::string fichero;
     std::filesystem::path carpeta;
@@ -53,21 +53,23 @@ public:
 
 // Records the OK boxes; any other question fails the test.
 class dialogos_grabados final : public dialogos {
-public:
+ public:
   std::vector<std::string> avisos;
 
-  void aviso(const std::string& mensaje, const std::string& /*titulo*/) override { avisos.push_back(mensaje); }
+  void aviso(const std::string& mensaje, const std::string& /*titulo*/) override {
+    avisos.push_back(mensaje);
+  }
   bool pregunta_si_no(const std::string& mensaje, const std::string&) override {
     ADD_FAILURE() << "pregunta inesperada: " << mensaje;
     return false;
   }
-  std::optional<std::string> abrir_fichero(const std::string& titulo, const std::string&, const filtro_fichero&,
-                                           const std::string&) override {
+  std::optional<std::string> abrir_fichero(const std::string& titulo, const std::string&,
+                                           const filtro_fichero&, const std::string&) override {
     ADD_FAILURE() << "diálogo inesperado: " << titulo;
     return std::nullopt;
   }
-  std::optional<std::string> guardar_fichero(const std::string& titulo, const std::string&, const std::string&,
-                                             const filtro_fichero&) override {
+  std::optional<std::string> guardar_fichero(const std::string& titulo, const std::string&,
+                                             const std::string&, const filtro_fichero&) override {
     ADD_FAILURE() << "diálogo inesperado: " << titulo;
     return std::nullopt;
   }

@@ -1,5 +1,5 @@
-#include "calculation/lectura_fichero.h"
 #include "app/documentos.h"
+#include "calculation/lectura_fichero.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,10 @@ const std::string mensaje_esperado =
     "No tiene instalada la aplicación necesària para poder leer esta información. Puede descargarla "
     "en la dirección https://pdfreaders.org/";
 
-std::string leer(const fs::path& ruta) {
-  return leer_fichero(ruta).value_or("");
-}
+std::string leer(const fs::path& ruta) { return leer_fichero(ruta).value_or(""); }
 
 class abridor : public ::testing::Test {
-protected:
+ protected:
   abridor() {
     fs::create_directories(programa / "archivos" / "catalogos");
     fs::create_directories(sondas);

@@ -17,7 +17,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class fichero_dialogos_test : public carpeta_programa {
-protected:
+ protected:
   void SetUp() override {
     carpeta_programa::SetUp();
     arrancar();
@@ -95,8 +95,7 @@ TEST_F(fichero_dialogos_test, columna_numerica_danada_avisa_y_no_crea_registro) 
   abrir_fic(ctx);
   ASSERT_EQ(guion.preguntas.size(), 2u);
   EXPECT_EQ(guion.preguntas[1].clase, dialogos_guion::tipo::aviso);
-  EXPECT_NE(guion.preguntas[1].titulo.find("longitud_linea"), std::string::npos)
-      << guion.preguntas[1].titulo;
+  EXPECT_NE(guion.preguntas[1].titulo.find("longitud_linea"), std::string::npos) << guion.preguntas[1].titulo;
   EXPECT_FALSE(ctx.calculo.abierto());
   EXPECT_FALSE(ctx.estado.existente);
   EXPECT_TRUE(ctx.pantallas->abiertas().empty());
@@ -115,8 +114,8 @@ TEST_F(fichero_dialogos_test, fichero_bueno_crea_el_registro_y_abre_sus_resultad
     const char* tipo_inst;
     const char* pantalla;  // nullptr: none
   };
-  for (const caso& c : {caso{"E", "calculo_bt_1024_final_e"}, caso{"A", "calculo_bt_1024_final_a"},
-                        caso{"X", nullptr}}) {
+  for (const caso& c :
+       {caso{"E", "calculo_bt_1024_final_e"}, caso{"A", "calculo_bt_1024_final_a"}, caso{"X", nullptr}}) {
     ctx.estado.existente = false;
     ctx.estado.existente_calc = false;
     const calculo_bt guardado = ejemplo(c.tipo_inst);
@@ -216,8 +215,7 @@ TEST_F(fichero_dialogos_test, abrir_lo_que_no_se_puede_leer_avisa_sin_colgarse) 
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
     ASSERT_EQ(guion.preguntas.size(), 2u);
     EXPECT_EQ(guion.preguntas[1].clase, dialogos_guion::tipo::aviso);
-    EXPECT_NE(guion.preguntas[1].titulo.find(c.mensaje), std::string::npos)
-        << guion.preguntas[1].titulo;
+    EXPECT_NE(guion.preguntas[1].titulo.find(c.mensaje), std::string::npos) << guion.preguntas[1].titulo;
     EXPECT_FALSE(ctx.calculo.abierto());
     EXPECT_FALSE(ctx.estado.existente);
     EXPECT_TRUE(ctx.pantallas->abiertas().empty());

@@ -38,7 +38,8 @@ TEST(fichero_personal_test, lectura) {
 
 TEST(fichero_personal_test, escritura_en_windows_1252_sin_blancos_ni_fin_de_linea) {
   EXPECT_EQ(bytes_personal({"  C:\\Imágenes\\logo.jpg ", "\tInstalación eléctrica  "}),
-            "C:\\Im\xE1genes\\logo.jpg\r\nInstalaci\xF3n el\xE9" "ctrica");
+            "C:\\Im\xE1genes\\logo.jpg\r\nInstalaci\xF3n el\xE9"
+            "ctrica");
   EXPECT_EQ(bytes_personal({"", ""}), "\r\n");
 }
 

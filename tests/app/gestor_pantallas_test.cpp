@@ -20,7 +20,7 @@ namespace {
 void borrar_pendientes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class gestor_pantallas_test : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ctx.calculo.crear_nuevo();
     ctx.cables_selec = {cable_selec{1, {}}, cable_selec{2, {}}};
@@ -33,11 +33,14 @@ protected:
         hechas.push_back(nombre);
         return w;
       });
-    gestor.registrar(pantalla::paso_i, [](contexto&, QWidget* p) {
-      auto* w = new QWidget(p);
-      w->setObjectName(QStringLiteral("paso_i"));
-      return w;
-    }, true);
+    gestor.registrar(
+        pantalla::paso_i,
+        [](contexto&, QWidget* p) {
+          auto* w = new QWidget(p);
+          w->setObjectName(QStringLiteral("paso_i"));
+          return w;
+        },
+        true);
   }
 
   void TearDown() override { borrar_pendientes(); }
@@ -155,7 +158,7 @@ TEST_F(gestor_pantallas_test, atras_en_calculo_nuevo_destapa_la_anterior) {
 // A screen that opens a modal dialog from its own code and goes on with its
 // members afterwards, as a factor screen with its tray dialog does.
 class abridor_modal final : public QWidget {
-public:
+ public:
   abridor_modal(gestor_pantallas& g, QWidget* p) : QWidget(p), gestor(g) {}
   // `durante` runs while the dialog waits.
   void abrir_dialogo(std::function<void(QDialog*)> durante) {

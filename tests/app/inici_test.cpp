@@ -40,8 +40,7 @@ TEST_F(inici_test, un_fichero_en_lugar_de_ficheros_avisa_y_los_dialogos_usan_la_
   arrancar();
   ASSERT_EQ(guion.preguntas.size(), 1u);
   EXPECT_EQ(guion.preguntas[0].clase, dialogos_guion::tipo::aviso);
-  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"),
-            std::string::npos);
+  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"), std::string::npos);
   EXPECT_TRUE(ventana->isVisible());
   EXPECT_EQ(leer_bytes(raiz / "ficheros"), "no es una carpeta");
 
@@ -61,8 +60,7 @@ TEST_F(inici_test, carpeta_del_programa_sin_permiso_de_escritura_avisa_y_sigue) 
   arrancar();
   fs::permissions(raiz, fs::perms::owner_all);
   ASSERT_EQ(guion.preguntas.size(), 1u);
-  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"),
-            std::string::npos);
+  EXPECT_NE(guion.preguntas[0].titulo.find("No se ha podido crear la carpeta ficheros"), std::string::npos);
   EXPECT_TRUE(ventana->isVisible());
 }
 
@@ -84,8 +82,7 @@ TEST_F(inici_test, estado_inicial_y_ajustes) {
 TEST_F(inici_test, titulo_exacto) {
   arrancar();
   const QString esperado = QStringLiteral("Kolmatra 1.0") + QString(12, QLatin1Char(' ')) +
-                           QStringLiteral("-") + QString(11, QLatin1Char(' ')) +
-                           QStringLiteral("Tarvessa");
+                           QStringLiteral("-") + QString(11, QLatin1Char(' ')) + QStringLiteral("Tarvessa");
   EXPECT_EQ(ventana->windowTitle(), esperado);
 }
 
@@ -171,8 +168,7 @@ TEST(fondo_principal_test, centrado_proporcional_y_con_su_aspecto) {
   const QSize imagen(400, 200);
   const QSize referencia(1000, 800);
   // At the reference size the picture has its own size, centred.
-  EXPECT_EQ(fondo_principal::rectangulo_centrado(imagen, referencia, referencia),
-            QRect(300, 300, 400, 200));
+  EXPECT_EQ(fondo_principal::rectangulo_centrado(imagen, referencia, referencia), QRect(300, 300, 400, 200));
   // Half the window, half the picture.
   EXPECT_EQ(fondo_principal::rectangulo_centrado(imagen, QSize(500, 400), referencia),
             QRect(150, 150, 200, 100));
@@ -216,12 +212,13 @@ TEST(fondo_principal_test, junto_al_dibujo_centrado_solo_el_color_de_su_esquina)
     // The picture is never larger than its own size: these points lie beside it.
     for (const QPoint p : {QPoint(2, 2), QPoint(area.width() - 3, 2), QPoint(2, area.height() - 3),
                            QPoint(area.width() - 3, area.height() - 3), QPoint(area.width() / 2, 1)}) {
-      EXPECT_EQ(pintado.pixelColor(p), QColor(Qt::red)) << area.width() << "x" << area.height() << " en "
-                                                        << p.x() << "," << p.y();
+      EXPECT_EQ(pintado.pixelColor(p), QColor(Qt::red))
+          << area.width() << "x" << area.height() << " en " << p.x() << "," << p.y();
     }
     bool verde = false;
     for (int y = 0; y < pintado.height() && !verde; ++y)
-      for (int x = 0; x < pintado.width() && !verde; ++x) verde = pintado.pixelColor(x, y) == QColor(Qt::green);
+      for (int x = 0; x < pintado.width() && !verde; ++x)
+        verde = pintado.pixelColor(x, y) == QColor(Qt::green);
     EXPECT_TRUE(verde) << "falta el dibujo centrado";
   }
 }
@@ -239,8 +236,8 @@ TEST_F(inici_test, documentos_por_el_abridor_sin_cerrar_pantallas) {
     ASSERT_NE(a, nullptr) << nombre;
     a->trigger();
   }
-  EXPECT_EQ(pedidos, (std::vector<std::string>{"GuiaUsuarioKolmatra.pdf", "catalogobt.pdf",
-                                               "catalogomt.pdf"}));
+  EXPECT_EQ(pedidos,
+            (std::vector<std::string>{"GuiaUsuarioKolmatra.pdf", "catalogobt.pdf", "catalogomt.pdf"}));
   EXPECT_EQ(ctx.pantallas->abiertas(), std::vector<QWidget*>{abierta});
   EXPECT_TRUE(abierta->isVisible());
   EXPECT_TRUE(ctx.calculo.abierto());
@@ -266,10 +263,13 @@ TEST_F(inici_test, nuevo_calculo_cierra_todo_y_sale_del_modo_cargado) {
 
   // With step I registered, it opens alone.
   QWidget* paso_i = nullptr;
-  ctx.pantallas->registrar(pantalla::paso_i, [&](contexto&, QWidget* p) {
-    paso_i = new QWidget(p);
-    return paso_i;
-  }, true);
+  ctx.pantallas->registrar(
+      pantalla::paso_i,
+      [&](contexto&, QWidget* p) {
+        paso_i = new QWidget(p);
+        return paso_i;
+      },
+      true);
   ventana->findChild<QAction*>(QStringLiteral("nuevo_bt"))->trigger();
   EXPECT_EQ(ctx.pantallas->abiertas(), std::vector<QWidget*>{paso_i});
 }

@@ -16,7 +16,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class personificar_test : public carpeta_programa {
-protected:
+ protected:
   void SetUp() override {
     carpeta_programa::SetUp();
     arrancar();
@@ -72,7 +72,9 @@ TEST_F(personificar_test, sin_fichero_cajas_vacias_y_aceptar_lo_crea) {
   EXPECT_TRUE(titulo()->text().isEmpty());
   titulo()->setText(QStringLiteral("  Proyecto Ñandú "));
   QTest::keyClick(titulo(), Qt::Key_Return);  // Enter presses "Aceptar"
-  EXPECT_EQ(leer_bytes(personal()), "\r\nProyecto \xD1" "and\xFA");
+  EXPECT_EQ(leer_bytes(personal()),
+            "\r\nProyecto \xD1"
+            "and\xFA");
 }
 
 TEST_F(personificar_test, fichero_sin_cr_todo_va_al_titulo) {

@@ -83,14 +83,27 @@ TEST(recursos, cada_cable_del_catalogo_tiene_sus_tres_imagenes_y_su_leyenda) {
 
 TEST(recursos, estan_todas_las_imagenes_con_nombre_fijo) {
   // Names as the screens and the report write them, letter case included.
-  for (const char* nombre :
-       {"imagenes/background.jpg", "imagenes/background2.png", "imagenes/help.ico", "kolmatra/kolmatra.ico",
-        "kolmatra.ico", "kolmatra/logo_tarvessa.png", "kolmatra/logo_tarvessaf.png", "Imagenes/Tarvinf.jpg",
-        "Imagenes/Tarvessa.jpg", "archivos/Fotos_Inst_bt/total.jpg", "archivos/Fotos_Inst_bt/distributivas.jpg",
-        "archivos/Fotos_Inst_bt/alumbrado_exterior.jpg", "archivos/Fotos_Inst_bt/esquema.jpg",
-        "archivos/Fotos_Inst_bt/enlace.jpg", "archivos/Fotos_Inst_bt/interiores.jpg", "imagenes/bt/unipolar.jpg",
-        "imagenes/bt/multipolares.jpg", "imagenes/bt/intensidadnominal.jpg", "imagenes/bt/cortocircuito.jpg",
-        "imagenes/bt/tiempo.jpg", "imagenes/bt/caida.jpg"}) {
+  for (const char* nombre : {"imagenes/background.jpg",
+                             "imagenes/background2.png",
+                             "imagenes/help.ico",
+                             "kolmatra/kolmatra.ico",
+                             "kolmatra.ico",
+                             "kolmatra/logo_tarvessa.png",
+                             "kolmatra/logo_tarvessaf.png",
+                             "Imagenes/Tarvinf.jpg",
+                             "Imagenes/Tarvessa.jpg",
+                             "archivos/Fotos_Inst_bt/total.jpg",
+                             "archivos/Fotos_Inst_bt/distributivas.jpg",
+                             "archivos/Fotos_Inst_bt/alumbrado_exterior.jpg",
+                             "archivos/Fotos_Inst_bt/esquema.jpg",
+                             "archivos/Fotos_Inst_bt/enlace.jpg",
+                             "archivos/Fotos_Inst_bt/interiores.jpg",
+                             "imagenes/bt/unipolar.jpg",
+                             "imagenes/bt/multipolares.jpg",
+                             "imagenes/bt/intensidadnominal.jpg",
+                             "imagenes/bt/cortocircuito.jpg",
+                             "imagenes/bt/tiempo.jpg",
+                             "imagenes/bt/caida.jpg"}) {
     std::string relativa = nombre;
     // A bare icon name is found in imagenes/, one of the search folders.
     if (relativa == "kolmatra.ico") relativa = "imagenes/kolmatra.ico";
@@ -108,10 +121,11 @@ TEST(recursos, los_documentos_se_leen_y_dicen_lo_que_deben) {
       << "falta pdftotext (poppler-utils)";
   const documento documentos[] = {
       {"Formulario.pdf",
-       {"Sección por cortocircuito", "Aluminio PVC o Z1 76", "Cobre XLPE o EPR 142", "Alterna trifásica √3 1,732",
-        "0,0176 0,00392", "0,0286 0,00403", "temperatura del conductor"}},
+       {"Sección por cortocircuito", "Aluminio PVC o Z1 76", "Cobre XLPE o EPR 142",
+        "Alterna trifásica √3 1,732", "0,0176 0,00392", "0,0286 0,00403", "temperatura del conductor"}},
       {"caida_tension_BT.pdf",
-       {"ITC-BT 14", "ITC-BT 15", "Circuitos interiores de viviendas 3 %", "3 % / 5 %", "totalmente concentrados 0,5 %"}},
+       {"ITC-BT 14", "ITC-BT 15", "Circuitos interiores de viviendas 3 %", "3 % / 5 %",
+        "totalmente concentrados 0,5 %"}},
       {"catalogomt.pdf", {"media tensión", "Dunavel RHZ1", "HEPRZ1", "12/20"}},
       {"catalogobt.pdf", {"baja tensión"}},
   };
@@ -119,14 +133,16 @@ TEST(recursos, los_documentos_se_leen_y_dicen_lo_que_deben) {
     SCOPED_TRACE(d.nombre);
     const QString texto = texto_pdf(programa / "archivos" / "catalogos" / d.nombre);
     ASSERT_FALSE(texto.isEmpty());
-    for (const char* frase : d.frases) EXPECT_TRUE(texto.contains(sin_blancos(QString::fromUtf8(frase)))) << frase;
+    for (const char* frase : d.frases)
+      EXPECT_TRUE(texto.contains(sin_blancos(QString::fromUtf8(frase)))) << frase;
   }
 }
 
 TEST(recursos, el_catalogo_bt_nombra_cada_cable) {
   const QString texto = texto_pdf(programa / "archivos" / "catalogos" / "catalogobt.pdf");
   ASSERT_FALSE(texto.isEmpty());
-  for (const fila_cable& c : cables_bt()) EXPECT_TRUE(texto.contains(sin_blancos(c.nombre))) << c.nombre.toStdString();
+  for (const fila_cable& c : cables_bt())
+    EXPECT_TRUE(texto.contains(sin_blancos(c.nombre))) << c.nombre.toStdString();
 }
 
 // An entry (name, picture, text, table) never splits across pages: each page

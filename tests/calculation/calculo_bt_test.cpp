@@ -16,8 +16,12 @@ TEST(calculo_bt, nuevo_tiene_b_y_todo_en_blanco) {
       case tipo_campo::texto:
         EXPECT_EQ(r.texto(c), std::string(static_cast<std::size_t>(d.ancho), ' '));
         break;
-      case tipo_campo::numero: EXPECT_EQ(r.numero(c), 0.0); break;
-      case tipo_campo::flag: EXPECT_FALSE(r.flag(c)); break;
+      case tipo_campo::numero:
+        EXPECT_EQ(r.numero(c), 0.0);
+        break;
+      case tipo_campo::flag:
+        EXPECT_FALSE(r.flag(c));
+        break;
     }
   }
 }

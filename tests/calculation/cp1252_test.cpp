@@ -10,10 +10,10 @@ namespace {
 // The block where Windows-1252 differs from Latin-1, byte 0x80 onwards, as
 // the code page's own chart gives it; the five bytes it leaves undefined are
 // their C1 code points. Then 0xA0, the no-break space.
-const char* const caracteres_80[] = {
-    "€", "\u0081", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "\u008D", "Ž", "\u008F",
-    "\u0090", "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "\u009D", "ž", "Ÿ",
-    "\u00A0"};
+const char* const caracteres_80[] = {"€", "\u0081", "‚",      "ƒ", "„",      "…",     "†",      "‡",      "ˆ",
+                                     "‰", "Š",      "‹",      "Œ", "\u008D", "Ž",     "\u008F", "\u0090", "‘",
+                                     "’", "“",      "”",      "•", "–",      "—",     "˜",      "™",      "š",
+                                     "›", "œ",      "\u009D", "ž", "Ÿ",      "\u00A0"};
 
 TEST(cp1252, cada_byte_de_0x80_a_0xa0_en_los_dos_sentidos) {
   static_assert(std::size(caracteres_80) == 0xA1 - 0x80);

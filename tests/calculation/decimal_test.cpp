@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <limits>
+#include <string>
 
 namespace kolmatra {
 namespace {
@@ -120,8 +120,7 @@ TEST(decimal, coincide_con_la_lectura_por_texto) {
     for (int j = 1; j <= 100; ++j) {
       const double factor = j / 100.0;
       for (const double v : {(i * 2.5) * factor * 0.77, (i * 0.25) / factor, factor * factor}) {
-        for (int d = 0; d <= 4; ++d)
-          ASSERT_EQ(formatear_decimal(v, d), por_texto(v, d)) << v << " to " << d;
+        for (int d = 0; d <= 4; ++d) ASSERT_EQ(formatear_decimal(v, d), por_texto(v, d)) << v << " to " << d;
       }
     }
   }

@@ -25,9 +25,7 @@ std::vector<fs::path> ficheros_de(const fs::path& carpeta) {
   return rutas;
 }
 
-std::string contenido(const fs::path& ruta) {
-  return leer_fichero(ruta).value_or("");
-}
+std::string contenido(const fs::path& ruta) { return leer_fichero(ruta).value_or(""); }
 
 TEST(entradas_fuzz, semillas_y_entradas_que_fallaron_se_leen_bien) {
   std::vector<fs::path> rutas = ficheros_de(KOLMATRA_SEMILLAS_LEER_CALCULO);

@@ -26,7 +26,9 @@ std::string leer(const fs::path& ruta) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-void escribir(const fs::path& ruta, const std::string& texto) { std::ofstream(ruta, std::ios::binary) << texto; }
+void escribir(const fs::path& ruta, const std::string& texto) {
+  std::ofstream(ruta, std::ios::binary) << texto;
+}
 
 // A folder with a file in it where the file should go: no system renames a
 // file over it, so it stands for a file that something holds.

@@ -25,8 +25,8 @@
 
 #include "app/contexto.h"
 #include "app/dialogos_guion.h"
-#include "app/documentos.h"
 #include "app/dobles.h"
+#include "app/documentos.h"
 #include "app/gestor_pantallas.h"
 #include "app/inici.h"
 #include "app/receptor_dialogos.h"
@@ -60,7 +60,9 @@ T* hijo(const QObject* raiz, std::string_view nombre) {
 }
 
 // Clicks the named button as the user would.
-inline void pulsar(const QObject* raiz, std::string_view nombre) { hijo<QAbstractButton>(raiz, nombre)->click(); }
+inline void pulsar(const QObject* raiz, std::string_view nombre) {
+  hijo<QAbstractButton>(raiz, nombre)->click();
+}
 
 // Deletes the screens closed so far.
 inline void borrar_cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -69,7 +71,7 @@ inline void borrar_cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEve
 // (database, pictures, legends, documents, report layouts), with its own
 // ficheros and its own archivos/personal.txt, so a test writes only there.
 class prueba_pantallas : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     namespace fs = std::filesystem;
     ASSERT_TRUE(temporal_.isValid());
@@ -148,7 +150,7 @@ protected:
   contexto ctx;
   std::unique_ptr<ventana_principal> ventana;
 
-private:
+ private:
   [[noreturn]] static void fallo(const std::string& texto) {
     ADD_FAILURE() << texto;
     throw control_ausente(texto);
@@ -158,8 +160,10 @@ private:
     namespace fs = std::filesystem;
     std::error_code error;
     if (!copiar) {
-      if (fs::is_directory(de)) fs::create_directory_symlink(de, a, error);
-      else fs::create_symlink(de, a, error);
+      if (fs::is_directory(de))
+        fs::create_directory_symlink(de, a, error);
+      else
+        fs::create_symlink(de, a, error);
       if (!error) return;
     }
     fs::copy(de, a, fs::copy_options::recursive, error);

@@ -13,8 +13,7 @@ namespace kolmatra::pruebas {
 
 // The installation type (with the mark of the special underground rule),
 // system and variant; nothing else set.
-inline calculo_bt registro_instalacion(int inst1, int inst2 = 0, int inst3 = 0,
-                                       bool inst1aux = false) {
+inline calculo_bt registro_instalacion(int inst1, int inst2 = 0, int inst3 = 0, bool inst1aux = false) {
   calculo_bt r = calculo_bt::nuevo();
   r.fijar_numero(campo::inst1, inst1);
   r.fijar_flag(campo::inst1aux, inst1aux);

@@ -20,8 +20,8 @@ inline QString sin_blancos(QString texto) { return texto.remove(QRegularExpressi
 // as one line); without it, each block of text is read whole. Empty when
 // pdftotext cannot read the file.
 inline QStringList paginas_pdf(const std::filesystem::path& pdf, bool en_filas = false) {
-  QStringList argumentos{QStringLiteral("-enc"), QStringLiteral("UTF-8"), QString::fromStdString(texto_utf8(pdf)),
-                         QStringLiteral("-")};
+  QStringList argumentos{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                         QString::fromStdString(texto_utf8(pdf)), QStringLiteral("-")};
   if (en_filas) argumentos.prepend(QStringLiteral("-layout"));
   QProcess p;
   p.start(QStringLiteral("pdftotext"), argumentos);

@@ -13,7 +13,7 @@ namespace kolmatra {
 namespace {
 
 class bd_basica : public ::testing::Test {
-protected:
+ protected:
   bd_dis_cable bd{BD_BASICA};
 };
 
@@ -174,8 +174,7 @@ TEST_F(bd_basica, agrupacion_desde_toma_la_menor_cuenta_que_alcanza) {
                                          {6, 0.50, 6, false},
                                          {7, 0.50, 6, true},
                                          {40, 0.50, 6, true}}) {
-    const factor_grupo g =
-        bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_agrup_ent_bt, c.n, 1, 1);
+    const factor_grupo g = bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_agrup_ent_bt, c.n, 1, 1);
     EXPECT_TRUE(g.encontrado()) << c.n;
     EXPECT_DOUBLE_EQ(g.factor, c.factor) << c.n;
     EXPECT_EQ(g.num_ca, c.num_ca) << c.n;
@@ -185,8 +184,7 @@ TEST_F(bd_basica, agrupacion_desde_toma_la_menor_cuenta_que_alcanza) {
   EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_agrup_ent_bt, 5, 1, 4).factor,
                    0.90);
   // No row at all for the arrangement: nothing, whatever N.
-  const factor_grupo nada =
-      bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_agrup_ent_bt, 2, 1, 7);
+  const factor_grupo nada = bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_agrup_ent_bt, 2, 1, 7);
   EXPECT_FALSE(nada.encontrado());
   EXPECT_DOUBLE_EQ(nada.factor, 0.0);
   EXPECT_FALSE(bd.factor_agrupacion_ent_desde(tabla_agrupacion_ent::fact_ent_u, 1, 1, 1).encontrado());

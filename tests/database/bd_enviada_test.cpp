@@ -11,15 +11,15 @@
 #include <tuple>
 #include <vector>
 
-#include "input/codigos_instalacion.h"
 #include "database/bd_dis_cable.h"
 #include "database/sqlite_util.h"
+#include "input/codigos_instalacion.h"
 
 namespace kolmatra {
 namespace {
 
 class bd_enviada : public ::testing::Test {
-protected:
+ protected:
   bd_dis_cable bd{KOLMATRA_BD};
 };
 
@@ -27,8 +27,7 @@ protected:
 
 TEST_F(bd_enviada, secciones_disponibles_son_la_escalera) {
   EXPECT_EQ(bd.secciones_disponibles(),
-            (std::vector<double>{1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240,
-                                 300, 400}));
+            (std::vector<double>{1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400}));
 }
 
 TEST_F(bd_enviada, cuarenta_y_tres_instalaciones) {
@@ -54,8 +53,8 @@ TEST_F(bd_enviada, cuarenta_y_tres_instalaciones) {
   EXPECT_DOUBLE_EQ(bd.instalacion(7)->secc_min_cu, 0);
   // Reference letters (single-core / multi-core).
   const std::vector<std::tuple<int, const char*, const char*>> letras{
-      {21, "D", "D"}, {26, "G", "G"}, {28, "A1", "A2"}, {29, "B1", "B2"}, {35, "B2", "B2"}, {36, "B1", "B1"},
-      {37, "F", "E"}, {38, "C", "C"}, {43, "F", "E"}};
+      {21, "D", "D"},   {26, "G", "G"}, {28, "A1", "A2"}, {29, "B1", "B2"}, {35, "B2", "B2"},
+      {36, "B1", "B1"}, {37, "F", "E"}, {38, "C", "C"},   {43, "F", "E"}};
   for (const auto& [codigo, u, m] : letras) {
     EXPECT_EQ(bd.instalacion(codigo)->letra_unipolar, u) << codigo;
     EXPECT_EQ(bd.instalacion(codigo)->letra_multipolar, m) << codigo;
@@ -65,7 +64,7 @@ TEST_F(bd_enviada, cuarenta_y_tres_instalaciones) {
 TEST_F(bd_enviada, cables_que_el_programa_prueba_por_numero) {
   ASSERT_EQ(bd.cables().size(), 37u);
   for (int id = 1; id <= 37; ++id) ASSERT_TRUE(bd.cable(id)) << id;
-  EXPECT_EQ(bd.cable(2)->conductor, "C");  // copper bundle, tabla_b3_bt
+  EXPECT_EQ(bd.cable(2)->conductor, "C");   // copper bundle, tabla_b3_bt
   EXPECT_EQ(bd.cable(35)->conductor, "A");  // aluminium bundle, tabla_b2_bt
   EXPECT_EQ(bd.cable(2)->aislamiento, "XLPE");
   EXPECT_DOUBLE_EQ(bd.cable(37)->tcable, 1500);
@@ -93,7 +92,6 @@ TEST_F(bd_enviada, cables_que_el_programa_prueba_por_numero) {
 }
 
 // --- Accepted cables of every permitted combination ---
-
 
 using combinacion = std::tuple<std::string, std::string, std::string>;
 
@@ -210,8 +208,7 @@ TEST_F(bd_enviada, ampacidades_de_la_norma) {
   };
   for (const caso& c : casos)
     EXPECT_DOUBLE_EQ(bd.calcular_imax(c.clave, c.seccion), c.intensidad)
-        << static_cast<int>(c.clave.tabla) << " " << c.clave.letra << c.clave.conductor << " "
-        << c.seccion;
+        << static_cast<int>(c.clave.tabla) << " " << c.clave.letra << c.clave.conductor << " " << c.seccion;
 }
 
 TEST_F(bd_enviada, todas_las_letras_de_instalacion_tienen_filas) {
@@ -312,12 +309,10 @@ TEST_F(bd_enviada, rejillas_enterradas_tienen_sus_filas_y_valores) {
   // Second tab: rows are separations, columns circuit counts.
   const std::vector<int> sep_itc{1, 7, 8, 9, 10, 4};
   const std::vector<int> circuitos_itc{2, 3, 4, 5, 6, 8, 10, 12};
-  std::vector<std::vector<double>> itc{{0.80, 0.70, 0.64, 0.60, 0.56, 0.53, 0.50, 0.47},
-                                       {0.85, 0.75, 0.68, 0.64, 0.60, 0.56, 0.53, 0.50},
-                                       {0.85, 0.76, 0.69, 0.65, 0.62, 0.58, 0.55, 0.53},
-                                       {0.87, 0.77, 0.72, 0.68, 0.66, 0.62, 0.59, 0.57},
-                                       {0.88, 0.79, 0.74, 0.70, 0.68, 0.64, 0.62, 0.60},
-                                       {0.88, 0.80, 0.76, 0.72, 0.70, 0.66, 0.64, 0.62}};
+  std::vector<std::vector<double>> itc{
+      {0.80, 0.70, 0.64, 0.60, 0.56, 0.53, 0.50, 0.47}, {0.85, 0.75, 0.68, 0.64, 0.60, 0.56, 0.53, 0.50},
+      {0.85, 0.76, 0.69, 0.65, 0.62, 0.58, 0.55, 0.53}, {0.87, 0.77, 0.72, 0.68, 0.66, 0.62, 0.59, 0.57},
+      {0.88, 0.79, 0.74, 0.70, 0.68, 0.64, 0.62, 0.60}, {0.88, 0.80, 0.76, 0.72, 0.70, 0.66, 0.64, 0.62}};
   itc[5][0] = 0.89;  // ITC-BT-07 Table 8 prints 0.89 where the grid reads 0.88
   for (std::size_t f = 0; f < sep_itc.size(); ++f)
     for (std::size_t c = 0; c < circuitos_itc.size(); ++c)
@@ -327,11 +322,15 @@ TEST_F(bd_enviada, rejillas_enterradas_tienen_sus_filas_y_valores) {
 
   // Tube tables t1 and t2.
   const std::vector<int> sep_tubo{1, 4, 5, 6};
-  const std::vector<std::vector<double>> t1{{0.85, 0.90, 0.95, 0.95}, {0.75, 0.85, 0.90, 0.95},
-                                            {0.70, 0.80, 0.85, 0.90}, {0.65, 0.80, 0.85, 0.90},
+  const std::vector<std::vector<double>> t1{{0.85, 0.90, 0.95, 0.95},
+                                            {0.75, 0.85, 0.90, 0.95},
+                                            {0.70, 0.80, 0.85, 0.90},
+                                            {0.65, 0.80, 0.85, 0.90},
                                             {0.60, 0.80, 0.80, 0.90}};
-  const std::vector<std::vector<double>> t2{{0.80, 0.90, 0.90, 0.95}, {0.70, 0.80, 0.85, 0.90},
-                                            {0.65, 0.75, 0.80, 0.90}, {0.60, 0.70, 0.80, 0.90},
+  const std::vector<std::vector<double>> t2{{0.80, 0.90, 0.90, 0.95},
+                                            {0.70, 0.80, 0.85, 0.90},
+                                            {0.65, 0.75, 0.80, 0.90},
+                                            {0.60, 0.70, 0.80, 0.90},
                                             {0.60, 0.70, 0.80, 0.90}};
   for (std::size_t f = 0; f < circuitos.size(); ++f)
     for (std::size_t c = 0; c < sep_tubo.size(); ++c) {
@@ -343,7 +342,8 @@ TEST_F(bd_enviada, rejillas_enterradas_tienen_sus_filas_y_valores) {
 
   // Partial choices: no circuit button gives one circuit with the chosen (or
   // default) separation; a tube table without separation gives code 0.
-  for (int s : {1, 2, 3, 4, 5}) EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(A::fact_agrup_ent_bt, 1, 1, s), 1.0);
+  for (int s : {1, 2, 3, 4, 5})
+    EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(A::fact_agrup_ent_bt, 1, 1, s), 1.0);
   for (int s : {1, 7, 8, 9, 10, 4})
     EXPECT_DOUBLE_EQ(bd.factor_agrupacion_ent(A::fact_agrup_ent_bt_7_9, 1, 1, s), 1.0);
   for (A t : {A::fact_ent_m, A::fact_ent_u}) {
@@ -356,14 +356,14 @@ TEST_F(bd_enviada, rejillas_enterradas_tienen_sus_filas_y_valores) {
 
 TEST_F(bd_enviada, rejilla_al_aire_tiene_sus_filas_y_valores) {
   const std::vector<int> cuentas{1, 2, 3, 4, 6, 9, 12, 16, 20};
-  const std::vector<std::vector<double>> aire{
-      {1.00, 0.80, 0.70, 0.70, 0.55, 0.50, 0.45, 0.40, 0.40},
-      {1.00, 0.85, 0.80, 0.75, 0.70, 0.70, 0.70, 0.70, 0.70},
-      {0.95, 0.80, 0.70, 0.70, 0.65, 0.60, 0.60, 0.60, 0.60},
-      {1.00, 0.89, 0.80, 0.75, 0.75, 0.75, 0.75, 0.75, 0.75}};
+  const std::vector<std::vector<double>> aire{{1.00, 0.80, 0.70, 0.70, 0.55, 0.50, 0.45, 0.40, 0.40},
+                                              {1.00, 0.85, 0.80, 0.75, 0.70, 0.70, 0.70, 0.70, 0.70},
+                                              {0.95, 0.80, 0.70, 0.70, 0.65, 0.60, 0.60, 0.60, 0.60},
+                                              {1.00, 0.89, 0.80, 0.75, 0.75, 0.75, 0.75, 0.75, 0.75}};
   for (int fila = 1; fila <= 4; ++fila)
     for (std::size_t c = 0; c < cuentas.size(); ++c)
-      EXPECT_DOUBLE_EQ(bd.factor_agrup_aire(cuentas[c], fila), aire[fila - 1][c]) << fila << " " << cuentas[c];
+      EXPECT_DOUBLE_EQ(bd.factor_agrup_aire(cuentas[c], fila), aire[fila - 1][c])
+          << fila << " " << cuentas[c];
   // Grouping at or above: ITC-BT-06 "más de 3" and no reduction beyond the table.
   EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(5, 4).factor, 0.75);
   EXPECT_DOUBLE_EQ(bd.factor_agrup_aire_desde(21, 1).factor, 0.40);
@@ -378,27 +378,44 @@ TEST_F(bd_enviada, rejillas_de_bandejas_tienen_sus_filas_y_valores) {
   };
   const std::vector<int> multi_cuentas{1, 2, 3, 4, 6, 9};
   const std::vector<fila_rejilla> multi{
-      {1, 1, 1, {1.00, 0.88, 0.82, 0.79, 0.76, 0.73}}, {1, 1, 2, {1.00, 0.87, 0.80, 0.77, 0.73, 0.68}},
-      {1, 1, 3, {1.00, 0.86, 0.79, 0.76, 0.71, 0.66}}, {1, 2, 1, {1.00, 1.00, 0.98, 0.95, 0.91, 0}},
-      {1, 2, 2, {1.00, 0.99, 0.96, 0.92, 0.87, 0}},    {1, 2, 3, {1.00, 0.98, 0.95, 0.91, 0.85, 0}},
-      {2, 1, 1, {1.00, 0.88, 0.82, 0.78, 0.73, 0.72}}, {2, 1, 2, {1.00, 0.88, 0.81, 0.76, 0.71, 0.70}},
-      {2, 2, 1, {1.00, 0.91, 0.89, 0.88, 0.87, 0}},    {2, 2, 2, {1.00, 0.91, 0.88, 0.87, 0.85, 0}},
-      {3, 1, 1, {1.00, 0.87, 0.82, 0.80, 0.79, 0.78}}, {3, 1, 2, {1.00, 0.86, 0.80, 0.78, 0.76, 0.73}},
-      {3, 1, 3, {1.00, 0.85, 0.79, 0.76, 0.73, 0.70}}, {3, 2, 1, {1.00, 1.00, 1.00, 1.00, 1.00, 0}},
-      {3, 2, 2, {1.00, 0.99, 0.98, 0.97, 0.96, 0}},    {3, 2, 3, {1.00, 0.98, 0.97, 0.96, 0.93, 0}},
+      {1, 1, 1, {1.00, 0.88, 0.82, 0.79, 0.76, 0.73}},
+      {1, 1, 2, {1.00, 0.87, 0.80, 0.77, 0.73, 0.68}},
+      {1, 1, 3, {1.00, 0.86, 0.79, 0.76, 0.71, 0.66}},
+      {1, 2, 1, {1.00, 1.00, 0.98, 0.95, 0.91, 0}},
+      {1, 2, 2, {1.00, 0.99, 0.96, 0.92, 0.87, 0}},
+      {1, 2, 3, {1.00, 0.98, 0.95, 0.91, 0.85, 0}},
+      {2, 1, 1, {1.00, 0.88, 0.82, 0.78, 0.73, 0.72}},
+      {2, 1, 2, {1.00, 0.88, 0.81, 0.76, 0.71, 0.70}},
+      {2, 2, 1, {1.00, 0.91, 0.89, 0.88, 0.87, 0}},
+      {2, 2, 2, {1.00, 0.91, 0.88, 0.87, 0.85, 0}},
+      {3, 1, 1, {1.00, 0.87, 0.82, 0.80, 0.79, 0.78}},
+      {3, 1, 2, {1.00, 0.86, 0.80, 0.78, 0.76, 0.73}},
+      {3, 1, 3, {1.00, 0.85, 0.79, 0.76, 0.73, 0.70}},
+      {3, 2, 1, {1.00, 1.00, 1.00, 1.00, 1.00, 0}},
+      {3, 2, 2, {1.00, 0.99, 0.98, 0.97, 0.96, 0}},
+      {3, 2, 3, {1.00, 0.98, 0.97, 0.96, 0.93, 0}},
       // A.52-3 item 2 (2004 tables have no unperforated tray): 0.85 where the grid reads 0.90.
       {4, 1, 1, {1.00, 0.85, 0.80, 0.75, 0.70, 0.70}}};
   const std::vector<int> unipo_cuentas{1, 2, 3};
-  const std::vector<fila_rejilla> unipo{
-      {1, 1, 1, {0.98, 0.91, 0.87}}, {1, 1, 2, {0.96, 0.87, 0.81}}, {1, 1, 3, {0.95, 0.85, 0.78}},
-      {2, 1, 1, {0.96, 0.86, 0}},    {2, 1, 2, {0.95, 0.84, 0}},    {3, 1, 1, {1.00, 0.97, 0.96}},
-      {3, 1, 2, {0.98, 0.93, 0.89}}, {3, 1, 3, {0.97, 0.90, 0.86}}, {1, 2, 1, {1.00, 0.98, 0.96}},
-      {1, 2, 2, {0.97, 0.93, 0.89}}, {1, 2, 3, {0.96, 0.92, 0.86}}, {2, 2, 1, {1.00, 0.91, 0.89}},
-      {2, 2, 2, {1.00, 0.90, 0.86}}, {3, 2, 1, {1.00, 1.00, 1.00}}, {3, 2, 2, {0.97, 0.95, 0.93}},
-      // UNE 52-E5 gives 0.90 where the grid reads 0.94.
-      {3, 2, 3, {0.96, 0.94, 0.90}},
-      // A.52-3 item 2: 0.85 where the grid reads 0.90.
-      {4, 1, 1, {1.00, 0.85, 0.80}}};
+  const std::vector<fila_rejilla> unipo{{1, 1, 1, {0.98, 0.91, 0.87}},
+                                        {1, 1, 2, {0.96, 0.87, 0.81}},
+                                        {1, 1, 3, {0.95, 0.85, 0.78}},
+                                        {2, 1, 1, {0.96, 0.86, 0}},
+                                        {2, 1, 2, {0.95, 0.84, 0}},
+                                        {3, 1, 1, {1.00, 0.97, 0.96}},
+                                        {3, 1, 2, {0.98, 0.93, 0.89}},
+                                        {3, 1, 3, {0.97, 0.90, 0.86}},
+                                        {1, 2, 1, {1.00, 0.98, 0.96}},
+                                        {1, 2, 2, {0.97, 0.93, 0.89}},
+                                        {1, 2, 3, {0.96, 0.92, 0.86}},
+                                        {2, 2, 1, {1.00, 0.91, 0.89}},
+                                        {2, 2, 2, {1.00, 0.90, 0.86}},
+                                        {3, 2, 1, {1.00, 1.00, 1.00}},
+                                        {3, 2, 2, {0.97, 0.95, 0.93}},
+                                        // UNE 52-E5 gives 0.90 where the grid reads 0.94.
+                                        {3, 2, 3, {0.96, 0.94, 0.90}},
+                                        // A.52-3 item 2: 0.85 where the grid reads 0.90.
+                                        {4, 1, 1, {1.00, 0.85, 0.80}}};
   auto comprobar = [&](tabla_bandejas tabla, const std::vector<int>& cuentas,
                        const std::vector<fila_rejilla>& filas) {
     for (const auto& f : filas)

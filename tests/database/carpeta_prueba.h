@@ -12,8 +12,8 @@ namespace kolmatra::pruebas {
 // runs never share files.
 inline std::filesystem::path carpeta_prueba() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto carpeta = std::filesystem::path(CARPETA_PRUEBAS) /
-                       (std::string(info->test_suite_name()) + "." + info->name());
+  const auto carpeta =
+      std::filesystem::path(CARPETA_PRUEBAS) / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   return carpeta;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calculation/lectura_fichero.h"
 #include "calculation/error_usuario.h"
+#include "calculation/lectura_fichero.h"
 #include "carpeta_prueba.h"
 #include "constructor/constructor_bd.h"
 #include "database/bd_dis_cable.h"
@@ -51,7 +51,7 @@ TEST(comprobar_base_datos, fichero_vacio_y_carpeta) {
 TEST(comprobar_base_datos, fichero_que_no_es_sqlite) {
   const auto carpeta = carpeta_prueba();
   for (const std::string& texto : {std::string("hola"), std::string(4096, 'x'),
-                                  std::string("SQLite format 3") + std::string(200, '\0')}) {
+                                   std::string("SQLite format 3") + std::string(200, '\0')}) {
     escribir(carpeta / "texto.db", texto);
     const auto m = comprobar_base_datos(carpeta / "texto.db");
     EXPECT_NE(contiene(m).find("no es una base de datos válida"), std::string::npos) << contiene(m);
@@ -59,9 +59,7 @@ TEST(comprobar_base_datos, fichero_que_no_es_sqlite) {
   }
 }
 
-std::string leer(const std::filesystem::path& fichero) {
-  return leer_fichero(fichero).value_or("");
-}
+std::string leer(const std::filesystem::path& fichero) { return leer_fichero(fichero).value_or(""); }
 
 // Every cut of the file at the given sizes is told as a cut.
 void se_rechazan_los_cortes(const std::string& entera, const std::vector<std::size_t>& cortes) {

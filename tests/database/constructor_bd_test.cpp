@@ -19,8 +19,10 @@ using pruebas::carpeta_prueba;
 using pruebas::escribir;
 
 TEST(leer_csv, comillas_comas_saltos_y_bom) {
-  const auto filas = leer_csv("\xEF\xBB\xBF" "a,b,c\r\n\"x, y\",\"dice \"\"hola\"\"\",\r\n\n1,,\"dos\nlineas\"\n",
-                              "prueba");
+  const auto filas = leer_csv(
+      "\xEF\xBB\xBF"
+      "a,b,c\r\n\"x, y\",\"dice \"\"hola\"\"\",\r\n\n1,,\"dos\nlineas\"\n",
+      "prueba");
   ASSERT_EQ(filas.size(), 3u);
   EXPECT_EQ(filas[0], (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(filas[1], (std::vector<std::string>{"x, y", "dice \"hola\"", ""}));
@@ -32,15 +34,16 @@ TEST(construir_bd, guarda_el_orden_del_csv_nulos_y_tipos) {
   const auto carpeta = carpeta_prueba();
   const auto bd_fichero = carpeta / "sub" / "bd.db";
   construir_base_datos(std::vector<tabla_csv>{{"tabla_b3_bt",
-                         "instalacion,uni_tri,corriente,seccion,intensidad,derived\n"
-                         "25,1,1,16,70,1\n20,1,1,10,,0\n20,1,1,4,37,0\n",
-                         "b3"}},
+                                               "instalacion,uni_tri,corriente,seccion,intensidad,derived\n"
+                                               "25,1,1,16,70,1\n20,1,1,10,,0\n20,1,1,4,37,0\n",
+                                               "b3"}},
                        bd_fichero, false);
   sqlite3* bd = nullptr;
   ASSERT_EQ(sqlite3_open_v2(sqlite::utf8(bd_fichero).c_str(), &bd, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* s = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(bd, "SELECT instalacion, seccion, typeof(intensidad), typeof(seccion) "
-                                   "FROM tabla_b3_bt ORDER BY rowid",
+  ASSERT_EQ(sqlite3_prepare_v2(bd,
+                               "SELECT instalacion, seccion, typeof(intensidad), typeof(seccion) "
+                               "FROM tabla_b3_bt ORDER BY rowid",
                                -1, &s, nullptr),
             SQLITE_OK);
   std::vector<std::string> filas;
@@ -97,8 +100,10 @@ TEST(construir_bd, rechaza_lo_que_haria_una_base_equivocada) {
 TEST(construir_bd, un_fallo_no_toca_la_base_anterior) {
   const auto carpeta = carpeta_prueba();
   const auto salida = carpeta / "bd.db";
-  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "ok"}}, salida, false);
-  EXPECT_THROW(construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,x\n", "mal"}}, salida, false),
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "ok"}}, salida,
+                       false);
+  EXPECT_THROW(construir_base_datos(
+                   std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,x\n", "mal"}}, salida, false),
                error_usuario);
   bd_dis_cable bd(salida);
   EXPECT_DOUBLE_EQ(bd.factor_capas(2), 0.80);
@@ -106,8 +111,10 @@ TEST(construir_bd, un_fallo_no_toca_la_base_anterior) {
 
 TEST(construir_bd, otra_construccion_sustituye_la_base) {
   const auto salida = carpeta_prueba() / "bd.db";
-  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "1"}}, salida, false);
-  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.70\n", "2"}}, salida, false);
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.80\n", "1"}}, salida,
+                       false);
+  construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n2,0.70\n", "2"}}, salida,
+                       false);
   EXPECT_DOUBLE_EQ(bd_dis_cable(salida).factor_capas(2), 0.70);
   std::filesystem::path provisional = salida;
   provisional += ".tmp";
@@ -117,13 +124,14 @@ TEST(construir_bd, otra_construccion_sustituye_la_base) {
 TEST(construir_bd, completa_exige_todas_las_tablas_y_una_sola_vez) {
   const auto carpeta = carpeta_prueba();
   try {
-    construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n", "x"}}, carpeta / "a.db", true);
+    construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n", "x"}},
+                         carpeta / "a.db", true);
     ADD_FAILURE();
   } catch (const error_usuario& e) {
     EXPECT_NE(std::string(e.what()).find("falta el CSV"), std::string::npos) << e.what();
   }
   EXPECT_THROW(construir_base_datos(std::vector<tabla_csv>{{"tabla_f_ncapas", "n_capas,factor\n", "x"},
-                                     {"tabla_f_ncapas", "n_capas,factor\n", "y"}},
+                                                           {"tabla_f_ncapas", "n_capas,factor\n", "y"}},
                                     carpeta / "b.db", false),
                error_usuario);
 }
@@ -132,10 +140,10 @@ TEST(construir_bd, desde_ficheros_el_nombre_es_el_del_fichero) {
   const auto carpeta = carpeta_prueba();
   escribir(carpeta / "tabla_f_ncapas.csv", "n_capas,factor\r\n3,0.73\r\n");
   construir_base_datos_de_ficheros(std::vector<std::filesystem::path>{carpeta / "tabla_f_ncapas.csv"},
-                       carpeta / "bd.db", false);
+                                   carpeta / "bd.db", false);
   EXPECT_DOUBLE_EQ(bd_dis_cable(carpeta / "bd.db").factor_capas(3), 0.73);
   EXPECT_THROW(construir_base_datos_de_ficheros(std::vector<std::filesystem::path>{carpeta / "no_existe.csv"},
-                                    carpeta / "c.db", false),
+                                                carpeta / "c.db", false),
                error_usuario);
 }
 

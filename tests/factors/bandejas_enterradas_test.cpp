@@ -24,10 +24,11 @@ namespace {
 
 // Stands in for a tray dialog: runs `accion` once shown, then closes.
 class dialogo_suplente final : public QDialog {
-public:
-  dialogo_suplente(std::function<void()> accion, QWidget* padre) : QDialog(padre), accion_(std::move(accion)) {}
+ public:
+  dialogo_suplente(std::function<void()> accion, QWidget* padre)
+      : QDialog(padre), accion_(std::move(accion)) {}
 
-protected:
+ protected:
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
     QTimer::singleShot(0, this, [this] {
@@ -36,12 +37,12 @@ protected:
     });
   }
 
-private:
+ private:
   std::function<void()> accion_;
 };
 
 class bandejas_enterradas : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
     bd = std::make_unique<bd_dis_cable>(BD_BANDEJAS_ENTERRADAS);
@@ -76,8 +77,8 @@ protected:
 
   std::vector<std::string> resumen(QWidget* p) {
     std::vector<std::string> v;
-    for (const char* n : {"et_inst_bandejas", "et_n_bandejas", "et_distancia", "et_n_circuitos", "et_fact_bandejas",
-                          "et_num_capas", "et_fact_capas"}) {
+    for (const char* n : {"et_inst_bandejas", "et_n_bandejas", "et_distancia", "et_n_circuitos",
+                          "et_fact_bandejas", "et_num_capas", "et_fact_capas"}) {
       auto* l = hijo<QLabel>(p, n);
       EXPECT_FALSE(l->isEnabled()) << n;
       v.push_back(l->text().toStdString());
@@ -95,8 +96,8 @@ TEST_F(bandejas_enterradas, multipolar_abre_con_el_resumen_sin_flechas_y_el_dial
   registro(3);
   auto* p = abrir<calculo_bt_1024_fact_e>(pantalla::factores_e);
   EXPECT_TRUE(hijo<QPushButton>(p, "bandejas")->isEnabled());
-  EXPECT_EQ(resumen(p), (std::vector<std::string>{"Bandejas perforadas", "         2", "En contacto", "         4",
-                                                  " 0.80", "4 o 5", " 0.80"}));
+  EXPECT_EQ(resumen(p), (std::vector<std::string>{"Bandejas perforadas", "         2", "En contacto",
+                                                  "         4", " 0.80", "4 o 5", " 0.80"}));
   // No grid is activated on trays.
   EXPECT_FALSE(hijo<QLabel>(hijo(p, "pestana_general"), "et_c1_f1")->isEnabled());
   // The temperature takes the tray column "especial".
@@ -115,9 +116,9 @@ TEST_F(bandejas_enterradas, multipolar_abre_con_el_resumen_sin_flechas_y_el_dial
   };
   pulsar(p, "bandejas");
   EXPECT_EQ(abiertos, (std::vector<std::string_view>{pantalla::bandejas_multipolares}));
-  EXPECT_EQ(resumen(p), (std::vector<std::string>{"--> Escaleras de cables, abrazaderas, etc", "-->          2",
-                                                  "--> Separados", "-->          9", "-->  0.70", "--> 9 o más",
-                                                  "-->  0.70"}));
+  EXPECT_EQ(resumen(p), (std::vector<std::string>{"--> Escaleras de cables, abrazaderas, etc",
+                                                  "-->          2", "--> Separados", "-->          9",
+                                                  "-->  0.70", "--> 9 o más", "-->  0.70"}));
 
   // "Continuar >>" overwrites the dialog's grouping codes with the empty tab's;
   // this database has no row for one circuit: 1.00.

@@ -21,7 +21,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class fact_a : public prueba_aire {
-protected:
+ protected:
   calculo_bt_1024_fact_a* abrir_aire() { return abrir<calculo_bt_1024_fact_a>(pantalla::factores_a); }
 
   static QString texto(const QWidget* p, const char* nombre) { return hijo<QLabel>(p, nombre)->text(); }
@@ -81,8 +81,9 @@ TEST_F(fact_a, cada_celda_es_el_factor_de_la_base) {
   auto* p = abrir_aire();
   for (int f = 1; f <= aire::filas; ++f)
     for (int c = 1; c <= aire::columnas; ++c)
-      EXPECT_EQ(p->rejilla()->celda(c, f)->text().toStdString(),
-                formatear_decimal(bd->factor_agrup_aire(aire::totales[static_cast<std::size_t>(c - 1)], f), 2))
+      EXPECT_EQ(
+          p->rejilla()->celda(c, f)->text().toStdString(),
+          formatear_decimal(bd->factor_agrup_aire(aire::totales[static_cast<std::size_t>(c - 1)], f), 2))
           << "celda " << c << "," << f;
 }
 
@@ -92,7 +93,8 @@ TEST_F(fact_a, el_tabulador_sigue_el_formulario) {
   std::vector<QWidget*> orden = {hijo<QComboBox>(p, "temp_amb"), hijo<QRadioButton>(p, "sol_si")};
   for (int k = 1; k <= aire::columnas; ++k) orden.push_back(p->rejilla()->boton_columna(k));
   for (int f = 1; f <= aire::filas; ++f) orden.push_back(p->rejilla()->boton_fila(f));
-  for (const char* n : {"bandejas", "continuar", "atras", "cancelar"}) orden.push_back(hijo<QPushButton>(p, n));
+  for (const char* n : {"bandejas", "continuar", "atras", "cancelar"})
+    orden.push_back(hijo<QPushButton>(p, n));
   QWidget* w = orden.front();
   for (std::size_t i = 1; i < orden.size(); ++i) {
     // Skip what the chain holds between two controls of the list.
@@ -228,17 +230,16 @@ TEST_P(fact_a_temperatura, confirmar_50_grados) {
 
 // fact_temp_air_bt at 50 °C (ITC-BT-07 Table 13): especial and xlpe 0.90
 // (90 °C row), pvc 0.81 (70 °C row).
-INSTANTIATE_TEST_SUITE_P(
-    , fact_a_temperatura,
-    ::testing::Values(caso_temperatura{7, 20, 41, "PVC", "0.81", 0.81},
-                      caso_temperatura{7, 20, 41, "XLPE", "0.90", 0.90},
-                      caso_temperatura{7, 20, 41, "EPR", "0.90", 0.90},
-                      caso_temperatura{7, 20, 41, "Z1", "0.81", 0.81},
-                      caso_temperatura{1, 25, 0, "PVC", "0.90", 0.90},
-                      caso_temperatura{7, 25, 0, "PVC", "0.90", 0.90},
-                      caso_temperatura{2, 20, 41, "PVC", "0.90", 0.90},
-                      // No column: the box and fact_temp keep their values.
-                      caso_temperatura{7, 20, 41, "GOMA", "1.00", 0.0}));
+INSTANTIATE_TEST_SUITE_P(, fact_a_temperatura,
+                         ::testing::Values(caso_temperatura{7, 20, 41, "PVC", "0.81", 0.81},
+                                           caso_temperatura{7, 20, 41, "XLPE", "0.90", 0.90},
+                                           caso_temperatura{7, 20, 41, "EPR", "0.90", 0.90},
+                                           caso_temperatura{7, 20, 41, "Z1", "0.81", 0.81},
+                                           caso_temperatura{1, 25, 0, "PVC", "0.90", 0.90},
+                                           caso_temperatura{7, 25, 0, "PVC", "0.90", 0.90},
+                                           caso_temperatura{2, 20, 41, "PVC", "0.90", 0.90},
+                                           // No column: the box and fact_temp keep their values.
+                                           caso_temperatura{7, 20, 41, "GOMA", "1.00", 0.0}));
 
 // Duct fields belong to buried installations; ones left by an earlier
 // buried choice go, tray installation or not.
@@ -312,7 +313,7 @@ TEST_F(fact_a, codigos_fuera_de_la_tabla_no_restauran_nada) {
 
 // A tray installation: the summary instead of the grid.
 class fact_a_bandejas : public fact_a {
-protected:
+ protected:
   calculo_bt& bandeja(bool con_datos) {
     calculo_bt& r = registro(7, 23, 37);
     if (!con_datos) return r;
@@ -388,8 +389,9 @@ TEST_F(fact_a_bandejas, sin_tipo_de_bandeja_avisa_abre_el_dialogo_y_luego_los_re
     pulsar(&d, "continuar");
   });
   pulsar(p, "continuar");
-  EXPECT_EQ(avisos(), std::vector<std::string>{"Introduzca los datos sobre el tipo de instalación de bandejas "
-                                               "(aunque el factor pueda ser 1)"});
+  EXPECT_EQ(avisos(),
+            std::vector<std::string>{"Introduzca los datos sobre el tipo de instalación de bandejas "
+                                     "(aunque el factor pueda ser 1)"});
   EXPECT_EQ(dialogos_vistos, std::vector<std::string>{"fact_bandejas_e"});
   // fact_bandejas_multi_a: 3 circuits on 2 perforated trays, touching: 0.80.
   EXPECT_DOUBLE_EQ(r.numero(campo::fact_bandejas), 0.80);
@@ -412,8 +414,8 @@ TEST_F(fact_a_bandejas, cancelar_en_el_dialogo_cierra_todo_y_no_abre_resultados)
 TEST_F(fact_a_bandejas, el_boton_abre_el_dialogo_de_num_conduc) {
   calculo_bt& r = bandeja(true);
   auto* p = abrir_aire();
-  for (const auto& [num_conduc, nombre] : {std::pair{0, "fact_bandejas_e"}, {1, "fact_bandejas_f"},
-                                            {2, "fact_bandejas_e"}}) {
+  for (const auto& [num_conduc, nombre] :
+       {std::pair{0, "fact_bandejas_e"}, {1, "fact_bandejas_f"}, {2, "fact_bandejas_e"}}) {
     r.fijar_numero(campo::num_conduc, num_conduc);
     dialogos_vistos.clear();
     en_el_dialogo([](fact_bandejas&) {});

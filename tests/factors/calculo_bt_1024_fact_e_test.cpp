@@ -20,23 +20,25 @@
 #include "calculation/decimal.h"
 #include "comun/pantallas.h"
 #include "comun/registro_base.h"
-#include "input/pantallas_carga.h"
 #include "factors/rejilla_factores.h"
 #include "factors/rejillas_enterrado.h"
+#include "input/pantallas_carga.h"
 #include "sizing/factores.h"
 
 namespace kolmatra::pruebas {
 namespace {
 
 bool resaltada(const QLabel* l) {
-  return l->font().bold() && l->palette().color(QPalette::Active, QPalette::WindowText) == QColor(213, 0, 106);
+  return l->font().bold() &&
+         l->palette().color(QPalette::Active, QPalette::WindowText) == QColor(213, 0, 106);
 }
 
 // The cells of a grid that show highlighted, as names.
 std::vector<std::string> resaltadas(const QWidget* raiz) {
   std::vector<std::string> lista;
   for (const QLabel* l : raiz->findChildren<QLabel*>())
-    if (l->objectName().startsWith(QStringLiteral("et_")) && resaltada(l)) lista.push_back(l->objectName().toStdString());
+    if (l->objectName().startsWith(QStringLiteral("et_")) && resaltada(l))
+      lista.push_back(l->objectName().toStdString());
   return lista;
 }
 
@@ -47,7 +49,7 @@ std::vector<std::string> elementos(const QComboBox* lista) {
 }
 
 class factores_e : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
     // Stand-ins for the screens around this one, to see which one opens.
@@ -82,7 +84,8 @@ TEST_F(factores_e, nuevo_calculo_25_grados_con_1_hasta_que_se_confirma) {
   registro(general, enterrado, 0);
   auto* p = abrir_e();
   auto* temp = hijo<QComboBox>(p, "temp_suelo");
-  EXPECT_EQ(elementos(temp), (std::vector<std::string>{"10", "15", "20", "25", "30", "35", "40", "45", "50"}));
+  EXPECT_EQ(elementos(temp),
+            (std::vector<std::string>{"10", "15", "20", "25", "30", "35", "40", "45", "50"}));
   EXPECT_EQ(temp->currentText(), QStringLiteral("25"));
   EXPECT_EQ(hijo<QLineEdit>(p, "fact_temp")->text(), QStringLiteral("1.00"));
   EXPECT_FALSE(hijo<QLineEdit>(p, "fact_temp")->isEnabled());
@@ -137,7 +140,8 @@ struct caso_aislamiento {
   const char* factor_30;
 };
 void PrintTo(const caso_aislamiento& c, std::ostream* os) { *os << c.aisla; }
-class temperatura_por_aislamiento : public factores_e, public ::testing::WithParamInterface<caso_aislamiento> {};
+class temperatura_por_aislamiento : public factores_e,
+                                    public ::testing::WithParamInterface<caso_aislamiento> {};
 
 TEST_P(temperatura_por_aislamiento, columna_de_la_tabla) {
   registro(general, enterrado, 0, GetParam().aisla);
@@ -162,8 +166,8 @@ TEST_F(factores_e, itc_bt_07_y_09_listas_tablas_y_segunda_pestana) {
     registro(tipo, enterrado, 0, "PVC", 2);
     auto* p = abrir_e();
     auto* resis = hijo<QComboBox>(p, "resis_term");
-    EXPECT_EQ(elementos(resis), (std::vector<std::string>{"0.80", "0.85", "0.90", "1.00", "1.10", "1.20", "1.40",
-                                                          "1.65", "2.00", "2.50", "2.80"}));
+    EXPECT_EQ(elementos(resis), (std::vector<std::string>{"0.80", "0.85", "0.90", "1.00", "1.10", "1.20",
+                                                          "1.40", "1.65", "2.00", "2.50", "2.80"}));
     EXPECT_EQ(resis->currentText(), QStringLiteral("1.00"));  // ITC-BT 07 Table 7 reference
     EXPECT_EQ(hijo<QComboBox>(p, "profun")->currentText(), QStringLiteral("70"));
     auto* pestanas = hijo<QTabWidget>(p, "pestanas");
@@ -310,10 +314,10 @@ TEST_F(factores_e, cada_celda_muestra_el_factor_que_se_guarda) {
     c.fijar_flag(campo::cada_cable_ind, k.unipolar);
     auto* p = abrir_e();
     rejillas_enterrado& g = p->rejillas();
-    rejilla_factores* r = std::string(k.contenedor) == "pestana_general" ? g.general()
+    rejilla_factores* r = std::string(k.contenedor) == "pestana_general"     ? g.general()
                           : std::string(k.contenedor) == "pestana_itc_07_09" ? g.itc_07_09()
-                          : k.unipolar ? g.t2()
-                                       : g.t1();
+                          : k.unipolar                                       ? g.t2()
+                                                                             : g.t1();
     ASSERT_TRUE(hijo(p, k.contenedor)->isVisibleTo(p));
     for (int f = 1; f <= r->filas(); ++f)
       for (int col = 1; col <= r->columnas(); ++col) {
@@ -384,13 +388,13 @@ TEST_F(factores_e, codigos_guardados_que_la_rejilla_no_ofrece_no_eligen_nada) {
     int inst1, inst2, inst3, circu_ad, distancia;
     double fact_agrupa;
   };
-  for (const caso& k : {caso{general, enterrado, 0, 7, 2, 1.00},          // 1 circuit
-                        caso{general, enterrado, 0, 3, 9, 0.60},          // 4 circuits touching
-                        caso{general, enterrado, 0, -4, 1000, 1.00},      //
-                        caso{2, enterrado, 0, 6, 4, 1.00},                // 1 circuit at 0.25 m
-                        caso{2, enterrado, 0, 11, 2, 0.47},               // 12 circuits touching
-                        caso{4, sistema_tubo, en_tubo, 99999, -1, 1.00},  //
-                        caso{general, sistema_tubo, en_tubo, 7, 2, 1.00},  // t1, nothing chosen
+  for (const caso& k : {caso{general, enterrado, 0, 7, 2, 1.00},              // 1 circuit
+                        caso{general, enterrado, 0, 3, 9, 0.60},              // 4 circuits touching
+                        caso{general, enterrado, 0, -4, 1000, 1.00},          //
+                        caso{2, enterrado, 0, 6, 4, 1.00},                    // 1 circuit at 0.25 m
+                        caso{2, enterrado, 0, 11, 2, 0.47},                   // 12 circuits touching
+                        caso{4, sistema_tubo, en_tubo, 99999, -1, 1.00},      //
+                        caso{general, sistema_tubo, en_tubo, 7, 2, 1.00},     // t1, nothing chosen
                         caso{general, sistema_tubo, en_tubo, 2, 3, 0.75}}) {  // t1, 3 circuits, no separation
     calculo_bt& c = registro(k.inst1, k.inst2, k.inst3);
     c.fijar_numero(campo::circu_ad, k.circu_ad);
@@ -398,7 +402,8 @@ TEST_F(factores_e, codigos_guardados_que_la_rejilla_no_ofrece_no_eligen_nada) {
     auto* p = abrir_e();
     EXPECT_TRUE(resaltadas(p).empty()) << k.inst1 << " " << k.circu_ad << " " << k.distancia;
     pulsar(p, "continuar");
-    EXPECT_EQ(rec().numero(campo::fact_agrupa), k.fact_agrupa) << k.inst1 << " " << k.circu_ad << " " << k.distancia;
+    EXPECT_EQ(rec().numero(campo::fact_agrupa), k.fact_agrupa)
+        << k.inst1 << " " << k.circu_ad << " " << k.distancia;
     gestor().cerrar_todas();
     borrar_cerradas();
   }
@@ -583,7 +588,8 @@ TEST_F(factores_e, cancelar_cierra_todas) {
 }
 
 TEST_F(factores_e, ventana_titulo_icono_y_cabe_en_1024x768) {
-  for (auto [tipo, sistema, variante] : {std::tuple{2, sistema_tubo, en_tubo}, std::tuple{general, sistema_tubo, en_tubo}}) {
+  for (auto [tipo, sistema, variante] :
+       {std::tuple{2, sistema_tubo, en_tubo}, std::tuple{general, sistema_tubo, en_tubo}}) {
     registro(tipo, sistema, variante);
     auto* p = abrir_e();
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Cálculo Sección IV Baja Tensión Enterrado"));
@@ -620,11 +626,13 @@ TEST_F(factores_e, el_tabulador_sigue_el_formulario) {
   std::vector<std::string> orden;
   QWidget* w = p;
   for (int i = 0; i < 200 && (w = w->nextInFocusChain()) != p; ++i)
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(p) && w->isEnabled()) orden.push_back(w->objectName().toStdString());
-  EXPECT_EQ(orden, (std::vector<std::string>{"temp_suelo", "resis_term", "profun", "pestanas", "qt_tabwidget_tabbar",
-                                             "ayuda", "modo_circuito", "modo_unipolar", "t1_op_c1", "t1_op_c2",
-                                             "t1_op_c3", "t1_op_c4", "t1_op_f1", "t1_op_f2", "t1_op_f3", "t1_op_f4",
-                                             "t1_op_f5", "atras", "cancelar", "continuar"}));
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(p) && w->isEnabled())
+      orden.push_back(w->objectName().toStdString());
+  EXPECT_EQ(orden, (std::vector<std::string>{
+                       "temp_suelo", "resis_term",    "profun",        "pestanas", "qt_tabwidget_tabbar",
+                       "ayuda",      "modo_circuito", "modo_unipolar", "t1_op_c1", "t1_op_c2",
+                       "t1_op_c3",   "t1_op_c4",      "t1_op_f1",      "t1_op_f2", "t1_op_f3",
+                       "t1_op_f4",   "t1_op_f5",      "atras",         "cancelar", "continuar"}));
 }
 
 }  // namespace

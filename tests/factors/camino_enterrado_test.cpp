@@ -36,30 +36,34 @@
 namespace kolmatra::pruebas {
 namespace {
 
-void elegir_en(QObject* p, std::string_view lista, const QString& texto) { elegir(hijo<QComboBox>(p, lista), texto); }
+void elegir_en(QObject* p, std::string_view lista, const QString& texto) {
+  elegir(hijo<QComboBox>(p, lista), texto);
+}
 void teclear_en(QObject* p, std::string_view caja, const QString& texto) {
   teclear(hijo<QLineEdit>(p, caja), texto);
 }
 
-std::string etiqueta(const QObject* p, std::string_view nombre) { return hijo<QLabel>(p, nombre)->text().toStdString(); }
+std::string etiqueta(const QObject* p, std::string_view nombre) {
+  return hijo<QLabel>(p, nombre)->text().toStdString();
+}
 
 // What the user reads off the results screen.
 struct resultados_vistos {
-  std::string secc_int, ncircu_int, int_max, fact_agrupa, secc_ccto, ncircu_ccto, secc_ct, ncircu_ct, secc_final,
-      ncircu_final;
+  std::string secc_int, ncircu_int, int_max, fact_agrupa, secc_ccto, ncircu_ccto, secc_ct, ncircu_ct,
+      secc_final, ncircu_final;
   bool operator==(const resultados_vistos&) const = default;
 };
 
 void PrintTo(const resultados_vistos& r, std::ostream* os) {
-  *os << r.secc_int << " x" << r.ncircu_int << " (" << r.int_max << ", " << r.fact_agrupa << ") cc " << r.secc_ccto
-      << " x" << r.ncircu_ccto << " ct " << r.secc_ct << " x" << r.ncircu_ct << " final " << r.secc_final << " x"
-      << r.ncircu_final;
+  *os << r.secc_int << " x" << r.ncircu_int << " (" << r.int_max << ", " << r.fact_agrupa << ") cc "
+      << r.secc_ccto << " x" << r.ncircu_ccto << " ct " << r.secc_ct << " x" << r.ncircu_ct << " final "
+      << r.secc_final << " x" << r.ncircu_final;
 }
 
 resultados_vistos leer_resultados(const QObject* p) {
-  return {etiqueta(p, "et_secc_int"),  etiqueta(p, "et_ncircu_int"),  etiqueta(p, "et_int_max"),
-          etiqueta(p, "et_fact_agrupa_int"), etiqueta(p, "et_secc_ccto"), etiqueta(p, "et_ncircu_ccto"),
-          etiqueta(p, "et_secc_ct"),   etiqueta(p, "et_ncircu_ct"),   etiqueta(p, "et_secc_final"),
+  return {etiqueta(p, "et_secc_int"),        etiqueta(p, "et_ncircu_int"), etiqueta(p, "et_int_max"),
+          etiqueta(p, "et_fact_agrupa_int"), etiqueta(p, "et_secc_ccto"),  etiqueta(p, "et_ncircu_ccto"),
+          etiqueta(p, "et_secc_ct"),         etiqueta(p, "et_ncircu_ct"),  etiqueta(p, "et_secc_final"),
           etiqueta(p, "et_ncircu_final")};
 }
 
@@ -74,9 +78,9 @@ struct camino {
   const char* composicion;  // "opt_unipolares" or "opt_multiconductor"
   const char* intensidad;
   const char* coseno;
-  const char* int_corto;   // kA; nullptr: no short-circuit data
+  const char* int_corto;  // kA; nullptr: no short-circuit data
   const char* tiempo_dis;
-  const char* tpc_caida;   // %; nullptr: no drop data
+  const char* tpc_caida;  // %; nullptr: no drop data
   const char* longitud;
   const char* temperatura;
   const char* resistividad;  // nullptr: the list's default left
@@ -84,7 +88,7 @@ struct camino {
 };
 
 class camino_enterrado : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
     std::filesystem::create_directories(raiz.parent_path() / "sondas");
@@ -162,8 +166,9 @@ protected:
     QCoreApplication::processEvents();
     EXPECT_TRUE(impreso);
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QString::fromStdString(texto_utf8(pdf)), QStringLiteral("-")});
+    pdftotext.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-layout"), QString::fromStdString(texto_utf8(pdf)), QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000)) return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
   }
@@ -172,7 +177,8 @@ protected:
   calculo_bt calcular_con_qtz(const std::filesystem::path& fichero) {
     const std::filesystem::path salida = fichero.parent_path() / ("qtz_" + fichero.filename().string());
     std::ostringstream mensajes;
-    EXPECT_EQ(calcular_qtz(raiz / "datos" / "bd_dis_cable.db", fichero, salida, mensajes), 0) << mensajes.str();
+    EXPECT_EQ(calcular_qtz(raiz / "datos" / "bd_dis_cable.db", fichero, salida, mensajes), 0)
+        << mensajes.str();
     const auto r = leer_fichero_calculo(salida);
     EXPECT_TRUE(r.has_value());
     return r.value_or(calculo_bt());
@@ -222,10 +228,11 @@ protected:
 // So 95 mm² by voltage drop.
 // Final: totals 50, 95 (drop), 95 (short-circuit): the tie goes to the drop:
 // 95 mm², 1 conductor; the RBT minimum (6 mm² copper) does not apply.
-const camino itc_07 = {2,    21,    0,     "Dunavel RV-K 0,6/1 kV", "opt_unipolares", "200", "0.9", "15", "0.5",
-                       "3",  "150", "30",  nullptr,                 "80"};
-const resultados_vistos esperado_itc_07 = {"50" + mm2, "1", "218.59 A", "1.00", "95" + mm2, "1",
-                                           "95" + mm2, "1", "95" + mm2, "1"};
+const camino itc_07 = {
+    2,    21,      0,   "Dunavel RV-K 0,6/1 kV", "opt_unipolares", "200", "0.9", "15", "0.5", "3", "150",
+    "30", nullptr, "80"};
+const resultados_vistos esperado_itc_07 = {"50" + mm2, "1",        "218.59 A", "1.00",     "95" + mm2,
+                                           "1",        "95" + mm2, "1",        "95" + mm2, "1"};
 
 // A general installation in buried ducts (type 7, system 16, variant 31),
 // cable "Dunavel RV-K 0,6/1 kV" multi-core (letter D), 230/400 V
@@ -239,12 +246,13 @@ const resultados_vistos esperado_itc_07 = {"50" + mm2, "1", "218.59 A", "1.00", 
 // Ampacity (tablaa52, D, copper, xlpe3): I = 110 / 0.8602 = 127.88 A →
 // 50 mm² (138 A); Imax = 138 × 0.8602 = 118.71 A.
 // Final: 50 mm², 1 conductor, grouping factor 0.85 shown.
-const camino tubo_general = {7,    16,    31,   "Dunavel RV-K 0,6/1 kV", "opt_multiconductor", "110", "0.85", nullptr,
-                             "",   nullptr, "", "35",                    "1.50",               "70"};
+const camino tubo_general = {
+    7,    16,     31,  "Dunavel RV-K 0,6/1 kV", "opt_multiconductor", "110", "0.85", nullptr, "", nullptr, "",
+    "35", "1.50", "70"};
 // The short-circuit and drop criteria did not run: "No calculado".
-const resultados_vistos esperado_tubo_general = {"50" + mm2,      "1",           "118.71 A",     "0.85",
-                                                 "No calculado", "No calculado", "No calculado", "No calculado",
-                                                 "50" + mm2,      "1"};
+const resultados_vistos esperado_tubo_general = {
+    "50" + mm2,     "1",        "118.71 A", "0.85", "No calculado", "No calculado", "No calculado",
+    "No calculado", "50" + mm2, "1"};
 
 TEST_F(camino_enterrado, itc_bt_07_directamente_enterrado_con_cortocircuito_y_caida) {
   QWidget* p = recorrer(itc_07, [](QWidget*) {});

@@ -24,7 +24,7 @@ namespace {
 using bandejas::variante;
 
 class fact_bandejas_prueba : public prueba_aire {
-protected:
+ protected:
   calculo_bt& bandeja(int inst3) {
     calculo_bt& r = registro(7, 23, inst3);
     r.fijar_texto(campo::tipo_inst, "A");
@@ -115,9 +115,11 @@ TEST_F(fact_bandejas_prueba, cada_celda_es_el_factor_de_la_base) {
     for (int f = 1; f <= bandejas::numero_filas; ++f)
       for (int c = 1; c <= d.rejilla()->columnas(); ++c) {
         const bandejas::fila& k = bandejas::fila_de(v, f);
-        const double factor = bd->factor_bandejas(bandejas::tabla(v), totales[static_cast<std::size_t>(c - 1)],
-                                                  k.inst_bandejas, k.distancia, k.n_bandejas);
-        const QString esperado = factor == 0.0 ? QString() : QString::fromStdString(formatear_decimal(factor, 2));
+        const double factor =
+            bd->factor_bandejas(bandejas::tabla(v), totales[static_cast<std::size_t>(c - 1)], k.inst_bandejas,
+                                k.distancia, k.n_bandejas);
+        const QString esperado =
+            factor == 0.0 ? QString() : QString::fromStdString(formatear_decimal(factor, 2));
         EXPECT_EQ(d.rejilla()->celda(c, f)->text(), esperado) << "celda " << c << "," << f;
       }
   }
@@ -281,7 +283,8 @@ TEST_F(fact_bandejas_prueba, rechazo_y_atras_dejan_los_codigos_nuevos_con_el_fac
   EXPECT_EQ(avisos(), std::vector<std::string>{bandejas::sin_factor});
   EXPECT_DOUBLE_EQ(r.numero(campo::fact_bandejas), 0.77);
   EXPECT_EQ(r.entero(campo::circu_ad), 8);
-  EXPECT_EQ(hijo<QLabel>(p, "et_inst_bandejas")->text(), QStringLiteral("--> Bandejas verticales perforadas"));
+  EXPECT_EQ(hijo<QLabel>(p, "et_inst_bandejas")->text(),
+            QStringLiteral("--> Bandejas verticales perforadas"));
   EXPECT_EQ(hijo<QLabel>(p, "et_distancia")->text(), QStringLiteral("--> Separados"));
   EXPECT_EQ(hijo<QLabel>(p, "et_n_circu")->text(), QStringLiteral("--> 9"));
   EXPECT_EQ(hijo<QLabel>(p, "et_fact_bandejas")->text(), QStringLiteral("--> 0.77"));

@@ -46,7 +46,7 @@ inline std::vector<int> filas_habilitadas(const rejilla_factores& r) {
 }
 
 class prueba_aire : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
     if (!sustitutas) return;

@@ -20,8 +20,8 @@
 
 #include "app/fichero_dialogos.h"
 #include "app/rutas.h"
-#include "calculation/fichero_calculo.h"
 #include "calcular_qtz.h"
+#include "calculation/fichero_calculo.h"
 #include "factors/calculo_bt_1024_fact_a.h"
 #include "factors/prueba_aire.h"
 #include "input/pantallas_carga.h"
@@ -49,7 +49,7 @@ struct calculo_aereo {
 };
 
 class recorrido_aereo : public prueba_aire {
-protected:
+ protected:
   recorrido_aereo() { sustitutas = false; }
 
   // From "Nuevo Calculo" to the in-air factor screen.
@@ -86,8 +86,8 @@ protected:
 
   static std::string texto_pdf(const fs::path& pdf) {
     QProcess proceso;
-    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), qstring_ruta(pdf),
-                                                QStringLiteral("-")});
+    proceso.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), qstring_ruta(pdf), QStringLiteral("-")});
     if (!proceso.waitForFinished(30000)) return {};
     return proceso.readAllStandardOutput().toStdString();
   }
@@ -149,7 +149,6 @@ protected:
   }
 };
 
-
 // ITC-BT 20 fixed on a wall (system 20, variant 41), Dunavel RV-K (XLPE,
 // copper, cable 1), 110 A three-phase, 30 °C, in a single layer on the wall
 // with two other circuits (row 2, count "3": circu_ad 2).
@@ -185,8 +184,10 @@ TEST_F(recorrido_aereo, sobre_pared_agrupado_con_otros_circuitos) {
 // for aluminium, 16 mm², is below: 50 mm².
 TEST_F(recorrido_aereo, haz_aereo_itc_bt_06_al_sol) {
   recorrer({"haz", 1, 25, 0, 35, "140", "25", true,
-            [](calculo_bt_1024_fact_a& f) { EXPECT_EQ(resaltadas(*f.rejilla()), (celdas{{1, 4}})); }, 50, 1,
-            "50 mm\u00B2"});
+            [](calculo_bt_1024_fact_a& f) {
+              EXPECT_EQ(resaltadas(*f.rejilla()), (celdas{{1, 4}}));
+            },
+            50, 1, "50 mm\u00B2"});
   const calculo_bt& r = ctx.calculo.registro();
   EXPECT_DOUBLE_EQ(r.numero(campo::fact_temp), 1.14);
   EXPECT_DOUBLE_EQ(r.numero(campo::fact_sol), 0.90);

@@ -18,7 +18,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class carga : public prueba_carga {
-protected:
+ protected:
   // The record as the current-type screen leaves it.
   calculo_bt& suministro(int tipo_cor, const char* tension) {
     calculo_bt& reg = ctx.calculo.abierto() ? r() : registro_preparado();
@@ -460,7 +460,7 @@ TEST_F(carga, el_tipo_de_la_fila_elige_la_pantalla_de_factores) {
       {21, 0, pantalla::factores_e},   // directly buried
       {17, 31, pantalla::factores_e},  // variant 31 is buried, whatever the system
       {16, 30, pantalla::factores_a},
-      {99, 0, pantalla::factores_a},   // no row
+      {99, 0, pantalla::factores_a},  // no row
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(c.inst2);
@@ -490,8 +490,9 @@ TEST_F(carga, negativos_y_valores_que_no_caben_se_rechazan_en_su_caja) {
   // A current that fits but whose power does not.
   r().fijar_texto(campo::tension, "40000");
   teclear(caja("intensidad"), "9999999");
-  EXPECT_EQ(avisos().back(),
-            "Con ese valor de Intensidad de corriente, la Potencia aparente que resulta es demasiado grande.");
+  EXPECT_EQ(
+      avisos().back(),
+      "Con ese valor de Intensidad de corriente, la Potencia aparente que resulta es demasiado grande.");
   EXPECT_DOUBLE_EQ(r().numero(campo::intensidad), 100.0);
 
   pulsar(p, "caida_si");

@@ -96,10 +96,18 @@ TEST(datos_carga, conversiones_entre_intensidad_y_potencias) {
     r.fijar_numero(campo::rend_motor, 85);
     efecto_carga e;
     switch (c.modo) {
-      case modo_carga::intensidad: e = confirmar_intensidad(r, c.texto, c.coseno); break;
-      case modo_carga::aparente: e = confirmar_aparente(r, c.texto, c.coseno); break;
-      case modo_carga::activa: e = confirmar_activa(r, c.texto, c.coseno); break;
-      case modo_carga::mecanica: e = confirmar_mecanica(r, c.texto, c.coseno); break;
+      case modo_carga::intensidad:
+        e = confirmar_intensidad(r, c.texto, c.coseno);
+        break;
+      case modo_carga::aparente:
+        e = confirmar_aparente(r, c.texto, c.coseno);
+        break;
+      case modo_carga::activa:
+        e = confirmar_activa(r, c.texto, c.coseno);
+        break;
+      case modo_carga::mecanica:
+        e = confirmar_mecanica(r, c.texto, c.coseno);
+        break;
     }
     ASSERT_TRUE(e.aceptado()) << e.aviso;
     EXPECT_DOUBLE_EQ(r.numero(campo::intensidad), c.i);
@@ -236,8 +244,10 @@ TEST(datos_carga, continuar_rechaza_con_el_nombre_de_la_caja) {
     void (*cambiar)(pantalla_carga&);
     const char* mensaje;
   } casos[] = {
-      {"coseno sin número", [](pantalla_carga& p) { p.coseno = "abc"; }, "El coseno de phi debe ser un valor entre 0 y 1"},
-      {"coseno negativo", [](pantalla_carga& p) { p.coseno = "-0.1"; }, "El coseno de phi debe ser un valor entre 0 y 1"},
+      {"coseno sin número", [](pantalla_carga& p) { p.coseno = "abc"; },
+       "El coseno de phi debe ser un valor entre 0 y 1"},
+      {"coseno negativo", [](pantalla_carga& p) { p.coseno = "-0.1"; },
+       "El coseno de phi debe ser un valor entre 0 y 1"},
       {"rendimiento negativo", [](pantalla_carga& p) { p.rendimiento = "-1"; },
        "El valor de Rendimiento (motores) no puede ser negativo."},
       {"tiempo negativo", [](pantalla_carga& p) { p.tiempo_dis = "-1"; },

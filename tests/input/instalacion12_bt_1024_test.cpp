@@ -23,9 +23,7 @@ QImage foto_instalacion(const std::filesystem::path& raiz, const std::string& no
   return QImage(QString::fromStdString((raiz / "archivos" / "Fotos_Inst_bt" / nombre).string()));
 }
 
-QImage mostrada(const QWidget* pantalla) {
-  return hijo<QLabel>(pantalla, "imagen_inst")->pixmap().toImage();
-}
+QImage mostrada(const QWidget* pantalla) { return hijo<QLabel>(pantalla, "imagen_inst")->pixmap().toImage(); }
 
 void elegir_tipo(const QWidget* pantalla, int tipo) { pulsar(pantalla, "tipo_" + std::to_string(tipo)); }
 

@@ -19,7 +19,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class paso_ii_iii : public prueba_pantallas {
-protected:
+ protected:
   // Step II-III opened over a record of that type, as step I leaves it.
   instalacion3_bt_1024* abrir_con(int inst1, bool inst1aux = false, int inst2 = 0, int inst3 = 0) {
     ctx.calculo.crear_desde(registro_instalacion(inst1, inst2, inst3, inst1aux));
@@ -41,8 +41,12 @@ protected:
   }
 };
 
-QRadioButton* sistema(const QWidget* p, int c) { return hijo<QRadioButton>(p, "sistema_" + std::to_string(c)); }
-QRadioButton* variante(const QWidget* p, int c) { return hijo<QRadioButton>(p, "variante_" + std::to_string(c)); }
+QRadioButton* sistema(const QWidget* p, int c) {
+  return hijo<QRadioButton>(p, "sistema_" + std::to_string(c));
+}
+QRadioButton* variante(const QWidget* p, int c) {
+  return hijo<QRadioButton>(p, "variante_" + std::to_string(c));
+}
 bool continuar_activo(const QWidget* p) { return hijo<QPushButton>(p, "continuar")->isEnabled(); }
 
 std::set<int> activos(const QWidget* p, const char* prefijo, int desde, int hasta) {
@@ -55,7 +59,8 @@ std::set<int> sistemas_activos(const QWidget* p) { return activos(p, "sistema", 
 std::set<int> variantes_activas(const QWidget* p) { return activos(p, "variante", 28, 43); }
 bool ninguno_marcado(const QWidget* p) {
   for (int c = 16; c <= 43; ++c)
-    if (hijo<QRadioButton>(p, std::string(c <= 27 ? "sistema_" : "variante_") + std::to_string(c))->isChecked())
+    if (hijo<QRadioButton>(p, std::string(c <= 27 ? "sistema_" : "variante_") + std::to_string(c))
+            ->isChecked())
       return false;
   return true;
 }
@@ -196,8 +201,8 @@ TEST_F(paso_ii_iii, solo_las_bandejas_guardan_su_factor) {
     int sistema, variante;
     double factor;
   };
-  for (const caso& c : {caso{23, 38, 0.55}, caso{23, 37, 0.55}, caso{23, 43, 0.55}, caso{22, 35, 1.0},
-                        caso{21, 0, 1.0}}) {
+  for (const caso& c :
+       {caso{23, 38, 0.55}, caso{23, 37, 0.55}, caso{23, 43, 0.55}, caso{22, 35, 1.0}, caso{21, 0, 1.0}}) {
     auto* p = abrir_con(2);
     registro().fijar_numero(campo::fact_bandejas, 0.55);
     sistema(p, c.sistema)->click();

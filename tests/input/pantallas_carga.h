@@ -20,7 +20,7 @@
 namespace kolmatra::pruebas {
 
 class prueba_carga : public prueba_pantallas {
-protected:
+ protected:
   // A new calculation after step IV: installation type 9 in conduit
   // (system 16, variant 30), a cable made in both forms.
   calculo_bt& registro_preparado() {
@@ -50,7 +50,7 @@ protected:
 // Answers from the script, and takes the focus while it asks, as a real
 // message box does: the box being confirmed loses it meanwhile.
 class dialogos_con_foco final : public dialogos {
-public:
+ public:
   explicit dialogos_con_foco(dialogos& guion) : guion_(guion) {}
   void aviso(const std::string& mensaje, const std::string& titulo = {}) override {
     quitar_foco();
@@ -60,8 +60,8 @@ public:
     quitar_foco();
     return guion_.pregunta_si_no(mensaje, titulo);
   }
-  std::optional<std::string> abrir_fichero(const std::string& t, const std::string& c, const filtro_fichero& f,
-                                           const std::string& b) override {
+  std::optional<std::string> abrir_fichero(const std::string& t, const std::string& c,
+                                           const filtro_fichero& f, const std::string& b) override {
     return guion_.abrir_fichero(t, c, f, b);
   }
   std::optional<std::string> guardar_fichero(const std::string& t, const std::string& c, const std::string& n,
@@ -69,7 +69,7 @@ public:
     return guion_.guardar_fichero(t, c, n, f);
   }
 
-private:
+ private:
   static void quitar_foco() {
     if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
   }

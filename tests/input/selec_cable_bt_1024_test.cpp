@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class paso_iv : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override {
     prueba_pantallas::SetUp();
     ctx.calculo.crear_desde(registro_instalacion(7, 21));
@@ -111,7 +111,8 @@ TEST_F(paso_iv, elegir_una_fila_escribe_ocho_campos_y_muestra_foto_y_leyenda) {
   ASSERT_TRUE(foto_visible(p));
   EXPECT_FALSE(hijo<QLabel>(p, "foto_cable")->pixmap().isNull());
   const QString leyenda = hijo<QTextEdit>(p, "leyenda_cable")->toPlainText();
-  EXPECT_TRUE(leyenda.contains(QStringLiteral("Fabricado según UNE 21123-2. Tensión asignada"))) << leyenda.toStdString();
+  EXPECT_TRUE(leyenda.contains(QStringLiteral("Fabricado según UNE 21123-2. Tensión asignada")))
+      << leyenda.toStdString();
   EXPECT_TRUE(leyenda.contains(QStringLiteral("90 °C")));
 
   // "<< Atrás" keeps the eight fields; "Continuar >>" would have replaced

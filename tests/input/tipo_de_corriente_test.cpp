@@ -11,7 +11,7 @@ namespace kolmatra::pruebas {
 namespace {
 
 class tipo_corriente : public prueba_carga {
-protected:
+ protected:
   tipo_de_corriente_bt_1024* abrir_pantalla() {
     registrar_vecinas({pantalla::carga, pantalla::paso_iv});
     return abrir<tipo_de_corriente_bt_1024>(pantalla::tipo_corriente);
@@ -50,9 +50,10 @@ TEST_F(tipo_corriente, los_dos_mensajes_y_el_0_de_otra) {
   pulsar(p, "opt_unipolares");
   // A selected type whose box holds nothing yet.
   pulsar(p, "continuar");
-  EXPECT_EQ(avisos(), (std::vector<std::string>{"Tiene que seleccionar, el tipo de corriente y los conductores",
-                                                "Tiene que seleccionar, el tipo de corriente y los conductores",
-                                                "Tiene que seleccionar, el tipo de corriente."}));
+  EXPECT_EQ(avisos(),
+            (std::vector<std::string>{"Tiene que seleccionar, el tipo de corriente y los conductores",
+                                      "Tiene que seleccionar, el tipo de corriente y los conductores",
+                                      "Tiene que seleccionar, el tipo de corriente."}));
   EXPECT_TRUE(pedidas.empty());
   EXPECT_EQ(r().entero(campo::tipo_cor), 0);
 
@@ -134,8 +135,8 @@ TEST_F(tipo_corriente, botones_de_conductores_por_tipo_y_cable) {
   };
   const caso casos[] = {
       {10, "U", false, true},  // type 10 first, whatever the cable
-      {5, "M", true, false},   {9, "U", true, false}, {9, "M", false, true},
-      {9, "A", true, true},    {9, "", false, false},
+      {5, "M", true, false},  {9, "U", true, false}, {9, "M", false, true},
+      {9, "A", true, true},   {9, "", false, false},
   };
   for (const caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.inst1) + c.u_m);
@@ -165,7 +166,8 @@ TEST_F(tipo_corriente, cable_solo_multiconductor_sin_monofasica_deja_la_trifasic
   EXPECT_EQ(valor("tension_trifasica")->text(), "400");
   EXPECT_EQ(r().entero(campo::tipo_cor), 1);
   pulsar(p, "continuar");
-  EXPECT_EQ(avisos(), std::vector<std::string>{"Tiene que seleccionar, el tipo de corriente y los conductores"});
+  EXPECT_EQ(avisos(),
+            std::vector<std::string>{"Tiene que seleccionar, el tipo de corriente y los conductores"});
   pulsar(p, "opt_trifasica");
   pulsar(p, "continuar");
   EXPECT_EQ(avisos().size(), 1u);

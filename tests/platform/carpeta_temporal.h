@@ -11,7 +11,7 @@ namespace kolmatra::pruebas {
 // test. Its name is short, as a user's would be: some boxes hold a path of
 // at most 100 characters.
 class carpeta_temporal final {
-public:
+ public:
   carpeta_temporal() {
     namespace fs = std::filesystem;
     std::random_device azar;
@@ -29,7 +29,7 @@ public:
   carpeta_temporal& operator=(const carpeta_temporal&) = delete;
   const std::filesystem::path& ruta() const { return ruta_; }
 
-private:
+ private:
   std::filesystem::path ruta_;
 };
 

@@ -18,7 +18,8 @@ TEST(resolver_ruta, encuentra_la_carpeta_que_existe_sin_mirar_mayusculas) {
   std::ofstream(raiz.ruta() / "imagenes" / "bt" / "caida.jpg") << "x";
 
   EXPECT_EQ(resolver_ruta(raiz.ruta(), "Imagenes/Tarvinf.jpg"), raiz.ruta() / "imagenes" / "Tarvinf.jpg");
-  EXPECT_EQ(resolver_ruta(raiz.ruta(), "IMAGENES\\BT\\Caida.JPG"), raiz.ruta() / "imagenes" / "bt" / "caida.jpg");
+  EXPECT_EQ(resolver_ruta(raiz.ruta(), "IMAGENES\\BT\\Caida.JPG"),
+            raiz.ruta() / "imagenes" / "bt" / "caida.jpg");
   EXPECT_EQ(resolver_ruta(raiz.ruta(), "imagenes/bt"), raiz.ruta() / "imagenes" / "bt");
 }
 

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // A desktop of its own: XDG folders and PATH pointing into a temporary
 // folder, with one viewer script that writes down how it was started.
 class escritorio_prueba : public ::testing::Test {
-protected:
+ protected:
   escritorio_prueba() {
     for (const char* v : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
                           "XDG_CURRENT_DESKTOP"})
@@ -39,8 +39,10 @@ protected:
   }
   ~escritorio_prueba() override {
     for (const auto& [nombre, valor] : guardadas_) {
-      if (valor.isNull()) qunsetenv(nombre.c_str());
-      else qputenv(nombre.c_str(), valor);
+      if (valor.isNull())
+        qunsetenv(nombre.c_str());
+      else
+        qputenv(nombre.c_str(), valor);
     }
   }
 
@@ -147,7 +149,8 @@ TEST(exec_escritorio, partir_y_sustituir_los_codigos) {
   EXPECT_EQ(shell_freedesktop::argumentos({"%f"}, doc), QStringList{doc});
   EXPECT_EQ(shell_freedesktop::argumentos({"--nuevo", "%U"}, doc),
             (QStringList{"--nuevo", "file:///p/catalogo%20bt.pdf"}));
-  EXPECT_EQ(shell_freedesktop::argumentos({"%i", "--t=%c", "100%%"}, doc), (QStringList{"--t=", "100%", doc}));
+  EXPECT_EQ(shell_freedesktop::argumentos({"%i", "--t=%c", "100%%"}, doc),
+            (QStringList{"--t=", "100%", doc}));
   EXPECT_EQ(shell_freedesktop::argumentos({}, doc), QStringList{doc});
 }
 

@@ -38,32 +38,39 @@ const std::vector<paso> pasos{
     {"paso_i", "Paso I: tipo de instalación", {pantalla::paso_i}},
     {"paso_ii_iii", "Pasos II y III: sistema de instalación", {pantalla::paso_i, pantalla::paso_ii_iii}},
     {"paso_iv", "Paso IV: cable", {pantalla::paso_i, pantalla::paso_ii_iii, pantalla::paso_iv}},
-    {"tipo_corriente", "Tipo de corriente y conductores",
+    {"tipo_corriente",
+     "Tipo de corriente y conductores",
      {pantalla::paso_i, pantalla::paso_ii_iii, pantalla::paso_iv, pantalla::tipo_corriente}},
     {"carga", "Carga, protección y caída de tensión", hasta_la_carga},
-    {"factores_e", "Factores de corrección: instalación enterrada", y(hasta_la_carga, {pantalla::factores_e})},
+    {"factores_e", "Factores de corrección: instalación enterrada",
+     y(hasta_la_carga, {pantalla::factores_e})},
     {"resultados_e", "Resultados", y(hasta_la_carga, {pantalla::factores_e, pantalla::resultados_e})},
     {"factores_a", "Factores de corrección: instalación al aire",
      y(hasta_la_carga, {pantalla::factores_a, pantalla::bandejas_unipolares})},
-    {"bandejas", "Ventana de bandejas", y(hasta_la_carga, {pantalla::factores_a, pantalla::bandejas_unipolares})},
+    {"bandejas", "Ventana de bandejas",
+     y(hasta_la_carga, {pantalla::factores_a, pantalla::bandejas_unipolares})},
     {"resultados_a", "Resultados de la instalación al aire",
      y(hasta_la_carga, {pantalla::factores_a, pantalla::bandejas_unipolares, pantalla::resultados_a})},
 };
 
 using guia_usuario = prueba_pantallas;
 
-fs::path guia() { return fs::path(KOLMATRA_PROGRAM_DIR) / "archivos" / "catalogos" / "GuiaUsuarioKolmatra.pdf"; }
+fs::path guia() {
+  return fs::path(KOLMATRA_PROGRAM_DIR) / "archivos" / "catalogos" / "GuiaUsuarioKolmatra.pdf";
+}
 
 TEST_F(guia_usuario, nombra_cada_paso_y_lo_que_se_elige) {
   ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
       << "falta pdftotext (poppler-utils)";
   const QString texto = texto_pdf(guia());
   ASSERT_FALSE(texto.isEmpty());
-  for (const paso& p : pasos) EXPECT_TRUE(texto.contains(sin_blancos(QString::fromUtf8(p.titulo)))) << p.titulo;
-  for (const char* frase : {"Guía del usuario", "Nuevo Calculo", "Catalogo BT", "«Calcular»",
-                            "«ITC-BT 07 Redes subterráneas distribución»",
-                            "«Directamente enterrados (sin tubo o conducto)»", "230/400 V", "100 A",
-                            "«Bandejas, escaleras de cables, abrazaderas, etc»", "«Sección mínima según RBT»"})
+  for (const paso& p : pasos)
+    EXPECT_TRUE(texto.contains(sin_blancos(QString::fromUtf8(p.titulo)))) << p.titulo;
+  for (const char* frase :
+       {"Guía del usuario", "Nuevo Calculo", "Catalogo BT", "«Calcular»",
+        "«ITC-BT 07 Redes subterráneas distribución»", "«Directamente enterrados (sin tubo o conducto)»",
+        "230/400 V", "100 A", "«Bandejas, escaleras de cables, abrazaderas, etc»",
+        "«Sección mínima según RBT»"})
     EXPECT_TRUE(texto.contains(sin_blancos(QString::fromUtf8(frase)))) << frase;
 }
 
@@ -75,8 +82,8 @@ TEST_F(guia_usuario, muestra_la_imagen_de_cada_pantalla_que_hay) {
     SCOPED_TRACE(p.imagen);
     bool hay = true;
     for (std::string_view n : p.pantallas) hay = hay && gestor().registrada(n);
-    const QImage imagen(QString::fromUtf8(KOLMATRA_CAPTURAS_DIR) + QLatin1Char('/') + QLatin1String(p.imagen) +
-                        QStringLiteral(".png"));
+    const QImage imagen(QString::fromUtf8(KOLMATRA_CAPTURAS_DIR) + QLatin1Char('/') +
+                        QLatin1String(p.imagen) + QStringLiteral(".png"));
     EXPECT_EQ(!imagen.isNull(), hay);
     if (imagen.isNull()) continue;
     ++imagenes;

@@ -3,10 +3,10 @@
 #include <QDate>
 #include <QFile>
 #include <QImage>
-#include <QUrl>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/rutas.h"
-#include "results/informe.h"
 #include "resultados_comun.h"
+#include "results/informe.h"
 
 namespace kolmatra::pruebas {
 namespace {
@@ -25,8 +25,8 @@ using informe = prueba_resultados;
 std::string texto_pdf(const std::filesystem::path& pdf) {
 #ifdef KOLMATRA_PDFTOTEXT
   QProcess proceso;
-  proceso.start(QStringLiteral(KOLMATRA_PDFTOTEXT), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                     qstring_ruta(pdf), QStringLiteral("-")});
+  proceso.start(QStringLiteral(KOLMATRA_PDFTOTEXT),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), qstring_ruta(pdf), QStringLiteral("-")});
   if (!proceso.waitForFinished(30000)) return {};
   return proceso.readAllStandardOutput().toStdString();
 #else
@@ -64,8 +64,8 @@ TEST_P(formatos, el_pdf_pone_cada_valor_y_no_deja_huecos) {
   calculo_bt& r = preparar(enterrado ? caso_enterrado() : caso_aereo());
   auto* p = abrir_resultados(r);
   pulsar(p, "calcular");
-  const valores_informe v = construir_valores_informe(r, p->textos(), p->variante(),
-                                                      leer_entrada_informe(r, raiz));
+  const valores_informe v =
+      construir_valores_informe(r, p->textos(), p->variante(), leer_entrada_informe(r, raiz));
   std::string error;
   const auto doc = preparar_informe(raiz, p->variante(), v, error);
   ASSERT_TRUE(doc) << error;
@@ -77,9 +77,9 @@ TEST_P(formatos, el_pdf_pone_cada_valor_y_no_deja_huecos) {
   EXPECT_EQ(std::count(bruto.begin(), bruto.end(), '\f'), 1) << "una sola página";
   const std::string texto = una_linea(bruto);
   EXPECT_EQ(texto.find("{{"), std::string::npos);
-  for (const char* n : {"nombre_c", "tinstalacion", "secc_fi", "seccion", "corriente", "intens", "tensionR",
-                        "tipoC", "conductor", "tempc", "i_cc", "energia", "secc_ctc", "caidat", "secc_ct",
-                        "titulo_usu", "co_ins", "co_rec", "tconduc", "uni_tri1"}) {
+  for (const char* n : {"nombre_c", "tinstalacion", "secc_fi", "seccion", "corriente", "intens",   "tensionR",
+                        "tipoC",    "conductor",    "tempc",   "i_cc",    "energia",   "secc_ctc", "caidat",
+                        "secc_ct",  "titulo_usu",   "co_ins",  "co_rec",  "tconduc",   "uni_tri1"}) {
     const std::string& valor = v.textos.at(n);
     ASSERT_FALSE(valor.empty()) << n;
     EXPECT_NE(texto.find(una_linea(valor)), std::string::npos) << n << ": " << valor;
@@ -123,12 +123,14 @@ TEST_F(informe, relleno_de_huecos_textos_bloques_e_imagenes) {
   v.textos["foto"] = "/no/existe.jpg";
   v.ver = false;
   QTextDocument doc;
-  const QString formato = QStringLiteral("[{{a}}][{{b}}]{{?ver}}NOTA{{/ver}}<img src=\"{{foto}}\"/>{{desconocido}}.");
+  const QString formato =
+      QStringLiteral("[{{a}}][{{b}}]{{?ver}}NOTA{{/ver}}<img src=\"{{foto}}\"/>{{desconocido}}.");
   QString lleno = rellenar_formato(formato, v, raiz, doc);
   EXPECT_EQ(lleno, QStringLiteral("[&nbsp;&nbsp;0.80 &lt;2d&gt;][línea 1<br/>línea 2]"
                                   "<img src=\"kolmatra-informe:/foto\"/>."));
-  const QImage vacia = doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("kolmatra-informe:/foto")))
-                           .value<QImage>();
+  const QImage vacia =
+      doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("kolmatra-informe:/foto")))
+          .value<QImage>();
   EXPECT_EQ(vacia.size(), QSize(1, 1));
   v.ver = true;
   lleno = rellenar_formato(formato, v, raiz, doc);

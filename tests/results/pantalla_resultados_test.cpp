@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/fichero_dialogos.h"
-#include "results/valores_informe.h"
 #include "registros.h"
 #include "resultados_comun.h"
+#include "results/valores_informe.h"
 
 namespace kolmatra::pruebas {
 namespace {
@@ -34,7 +34,7 @@ resultado_calculo calculo_esperado(const calculo_bt& r, const bd_dis_cable& bd) 
 }
 
 class ambas : public resultados, public ::testing::WithParamInterface<bool> {
-protected:
+ protected:
   pruebas::caso_barrido caso() const { return GetParam() ? caso_enterrado() : caso_aereo(); }
 };
 
@@ -85,7 +85,8 @@ TEST_P(ambas, guardar_y_abrir_muestra_lo_mismo) {
   calculo_bt& r = preparar(caso());
   auto* p = abrir_resultados(r);
   pulsar(p, "calcular");
-  std::map<std::string, texto_etiqueta> tras_calcular(p->textos().etiquetas.begin(), p->textos().etiquetas.end());
+  std::map<std::string, texto_etiqueta> tras_calcular(p->textos().etiquetas.begin(),
+                                                      p->textos().etiquetas.end());
 
   const std::string fichero = texto_utf8(raiz / "ficheros" / "guardado.qtz");
   guion.ficheros.push_back(fichero);

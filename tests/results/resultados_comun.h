@@ -41,7 +41,7 @@ inline pruebas::caso_barrido caso_aereo() {
 // The results screens with the record of a case, as step IV leaves the
 // picture paths in the program folder.
 class prueba_resultados : public prueba_pantallas {
-protected:
+ protected:
   calculo_bt& preparar(const pruebas::caso_barrido& caso) {
     calculo_bt& r = ctx.calculo.crear_desde(pruebas::registro_barrido(*bd, caso));
     const auto cable = bd->cable(caso.cable);
@@ -54,7 +54,7 @@ protected:
 
   pantalla_resultados* abrir_resultados(const calculo_bt& r) {
     return abrir<pantalla_resultados>(variante_de(r) == variante_motor::enterrado ? pantalla::resultados_e
-                                                                                   : pantalla::resultados_a);
+                                                                                  : pantalla::resultados_a);
   }
 
   static std::string texto(const QObject* p, std::string_view nombre) {

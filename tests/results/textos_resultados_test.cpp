@@ -9,7 +9,9 @@
 
 namespace kolmatra {
 
-void PrintTo(const texto_etiqueta& t, std::ostream* os) { *os << '"' << t.texto << '"' << (t.negrita ? " bold" : ""); }
+void PrintTo(const texto_etiqueta& t, std::ostream* os) {
+  *os << '"' << t.texto << '"' << (t.negrita ? " bold" : "");
+}
 
 namespace {
 
@@ -117,8 +119,12 @@ INSTANTIATE_TEST_SUITE_P(textos_pantalla, coeficientes, ::testing::Values(
 TEST(textos_pantalla, la_letra_se_oculta_en_los_tipos_1_a_4_y_en_7_con_25) {
   calculo_bt r = registro_enterrado();
   EXPECT_EQ(nueva(r, enterrado)["et_letra"].texto, "Tipo de instalación: D");
-  for (const auto& [inst1, inst2, oculta] :
-       {std::tuple{1, 20, true}, {4, 21, true}, {5, 21, false}, {7, 25, true}, {7, 21, false}, {8, 25, false}}) {
+  for (const auto& [inst1, inst2, oculta] : {std::tuple{1, 20, true},
+                                             {4, 21, true},
+                                             {5, 21, false},
+                                             {7, 25, true},
+                                             {7, 21, false},
+                                             {8, 25, false}}) {
     r.fijar_numero(campo::inst1, inst1);
     r.fijar_numero(campo::inst2, inst2);
     EXPECT_EQ(nueva(r, enterrado).mostrar_letra, !oculta) << inst1 << " " << inst2;

@@ -202,8 +202,11 @@ TEST(valores_informe, con_bandejas) {
 
 TEST(valores_informe, temperatura_maxima_del_conductor) {
   calculo_bt r = registro_enterrado();
-  for (const auto& [aisla, num_cable, tconduc] : {std::tuple{"XLPE", 37, "120ºC"}, {"EPR", 37, "120ºC"},
-                                                  {"XLPE", 1, "90ºC"}, {"EPR", 6, "90ºC"}, {"PVC", 37, "70ºC"},
+  for (const auto& [aisla, num_cable, tconduc] : {std::tuple{"XLPE", 37, "120ºC"},
+                                                  {"EPR", 37, "120ºC"},
+                                                  {"XLPE", 1, "90ºC"},
+                                                  {"EPR", 6, "90ºC"},
+                                                  {"PVC", 37, "70ºC"},
                                                   {"Z1", 4, "70ºC"}}) {
     r.fijar_texto(campo::aisla, aisla);
     r.fijar_numero(campo::num_cable, num_cable);

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "calculation/error_usuario.h"
 #include "calculation/lectura_fichero.h"
 #include "comun/registro_base.h"
-#include "calculation/error_usuario.h"
 #include "database/bd_dis_cable.h"
 #include "database/sqlite_util.h"
 #include "sizing/calcular.h"
@@ -38,12 +38,11 @@ calculo_bt registro_enterrado() {
 }
 
 class base_datos_danada : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    carpeta_ = fs::temp_directory_path() /
-               ("kolmatra_robustez_" + std::string(::testing::UnitTest::GetInstance()
-                                                       ->current_test_info()
-                                                       ->name()));
+    carpeta_ =
+        fs::temp_directory_path() /
+        ("kolmatra_robustez_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
   }
@@ -59,8 +58,7 @@ protected:
     sqlite3* bd = nullptr;
     EXPECT_EQ(sqlite3_open(sqlite::utf8(copia).c_str(), &bd), SQLITE_OK);
     char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
+    EXPECT_EQ(sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(bd);
     return copia;
@@ -71,8 +69,8 @@ protected:
     std::string contenido = leer_fichero(KOLMATRA_BD).value_or("");
     contenido.resize(std::min<std::uintmax_t>(bytes, contenido.size()));
     const fs::path copia = carpeta_ / "bd_truncada.db";
-    std::ofstream(copia, std::ios::binary).write(contenido.data(),
-                                                 static_cast<std::streamsize>(contenido.size()));
+    std::ofstream(copia, std::ios::binary)
+        .write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
     return copia;
   }
 
@@ -109,8 +107,8 @@ TEST_F(base_datos_danada, fichero_que_falta) {
 // check, opening or "Calcular" says it is damaged.
 TEST_F(base_datos_danada, base_truncada) {
   const std::uintmax_t tamano = fs::file_size(KOLMATRA_BD);
-  for (const std::uintmax_t bytes : {std::uintmax_t{50}, std::uintmax_t{4096}, tamano / 2,
-                                     tamano - 4096, tamano - 1}) {
+  for (const std::uintmax_t bytes :
+       {std::uintmax_t{50}, std::uintmax_t{4096}, tamano / 2, tamano - 4096, tamano - 1}) {
     SCOPED_TRACE(bytes);
     const fs::path f = truncada(bytes);
     const auto mensaje = comprobar_base_datos(f);
@@ -138,8 +136,7 @@ TEST_F(base_datos_danada, tabla_o_campo_que_falta) {
                         caso{"DROP TABLE tabla_inst_7_9_bt_e", "tabla_inst_7_9_bt_e"},
                         caso{"DROP TABLE fact_agrup_ent_bt_7_9", "fact_agrup_ent_bt_7_9"},
                         caso{"ALTER TABLE cables_bt DROP COLUMN conductividad", "conductividad"},
-                        caso{"ALTER TABLE secciones_disponibles RENAME COLUMN seccion TO s",
-                             "seccion"}}) {
+                        caso{"ALTER TABLE secciones_disponibles RENAME COLUMN seccion TO s", "seccion"}}) {
     SCOPED_TRACE(c.sql);
     const fs::path f = copia_con(c.sql);
     const auto mensaje = comprobar_base_datos(f);
@@ -148,8 +145,7 @@ TEST_F(base_datos_danada, tabla_o_campo_que_falta) {
     mensajes_.mensajes.clear();
     EXPECT_EQ(calcular_en(f), desenlace_calculo::detenido);
     ASSERT_EQ(mensajes_.mensajes.size(), 1u);
-    EXPECT_NE(mensajes_.mensajes.front().find(c.nombrado), std::string::npos)
-        << mensajes_.mensajes.front();
+    EXPECT_NE(mensajes_.mensajes.front().find(c.nombrado), std::string::npos) << mensajes_.mensajes.front();
   }
 }
 

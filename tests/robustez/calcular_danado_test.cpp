@@ -16,7 +16,7 @@ using pruebas::registro_base;
 using pruebas::tablas_motor;
 
 class calcular_danado : public ::testing::TestWithParam<variante_motor> {
-protected:
+ protected:
   base_prueba base_{tablas_motor()};
   registro_mensajes mensajes_;
   estado_motor estado_;
@@ -45,8 +45,7 @@ TEST_P(calcular_danado, conductores_por_fase_por_debajo_de_uno_cuentan_como_uno)
 TEST_P(calcular_danado, cuentas_enormes_de_conductores_y_circuitos) {
   calculo_bt r = registro_base(GetParam());
   r.fijar_numero(campo::n_circu, 1999999999);
-  EXPECT_EQ(calcular(r, base_.bd(), mensajes_, GetParam(), estado_).desenlace,
-            desenlace_calculo::detenido);
+  EXPECT_EQ(calcular(r, base_.bd(), mensajes_, GetParam(), estado_).desenlace, desenlace_calculo::detenido);
 
   r = registro_base(GetParam());
   r.fijar_numero(campo::circu_ad, 1999999999);

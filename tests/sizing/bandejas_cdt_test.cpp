@@ -33,12 +33,9 @@ TEST(bandejas_cdt, el_factor_de_bandeja_sigue_al_grupo_de_la_comprobacion) {
   };
   // Multi-core perforated trays: 1 -> 1.00, 2 -> 0.88, 4 -> 0.82.
   const caso casos[] = {
-      {1.00, 1, 0, 1.00},
-      {1.00, 2, 0, 0.88},
-      {1.00, 3, 0, 0.82},  // no row for 3: the next larger group
-      {0.88, 2, 1, 0.82},
-      {1.00, 9, 0, 0.82},  // above every group: the largest
-      {0.00, 3, 0, 0.00},  // no tray factor given: none is applied
+      {1.00, 1, 0, 1.00}, {1.00, 2, 0, 0.88}, {1.00, 3, 0, 0.82},  // no row for 3: the next larger group
+      {0.88, 2, 1, 0.82}, {1.00, 9, 0, 0.82},                      // above every group: the largest
+      {0.00, 3, 0, 0.00},                                          // no tray factor given: none is applied
   };
   for (const caso& c : casos) {
     calculo_bt r = en_bandejas();

@@ -75,8 +75,7 @@ void pasos_corriente_y_carga(calculo_bt& r, const caso_barrido& c) {
   r.fijar_numero(campo::pot_activa, k * u * r.numero(campo::intensidad) * cos / 1000.0);
 
   // Motor loads where the receptor list offers them.
-  const bool motor = exigente && !r.flag(campo::inst1aux) &&
-                     es_uno_de(inst1, {7, 9, 10, 11, 12, 13, 14});
+  const bool motor = exigente && !r.flag(campo::inst1aux) && es_uno_de(inst1, {7, 9, 10, 11, 12, 13, 14});
   r.fijar_numero(campo::co_rec, motor ? 1.25 : 1.0);
   r.fijar_numero(campo::co_ins, inst1 == 10 ? 1.18 : 1.0);
   r.fijar_numero(campo::co_aux, 1.0);
@@ -97,19 +96,16 @@ double a_dos(double v) { return redondear(v, 2); }
 
 // The temperature factor as a factor screen looks it up, EPR with the XLPE
 // and Z1 with the PVC columns; nullopt where the screen makes no lookup.
-std::optional<double> factor_temperatura_ent(const bd_dis_cable& bd, const calculo_bt& r,
-                                             double t) {
+std::optional<double> factor_temperatura_ent(const bd_dis_cable& bd, const calculo_bt& r, double t) {
   const int inst1 = r.entero(campo::inst1);
   const std::string a = r.texto(campo::aisla);
   if (inst1 == 2 || inst1 == 4) return bd.fact_temp_7_9_bt(t);
   if (empieza(a, "PVC") || empieza(a, "Z1")) return bd.fact_temp_ent_bt(t, columna_temp_ent::pvc);
-  if (empieza(a, "XLPE") || empieza(a, "EPR"))
-    return bd.fact_temp_ent_bt(t, columna_temp_ent::xlpe);
+  if (empieza(a, "XLPE") || empieza(a, "EPR")) return bd.fact_temp_ent_bt(t, columna_temp_ent::xlpe);
   return std::nullopt;
 }
 
-std::optional<double> factor_temperatura_aire(const bd_dis_cable& bd, const calculo_bt& r,
-                                              double t) {
+std::optional<double> factor_temperatura_aire(const bd_dis_cable& bd, const calculo_bt& r, double t) {
   const int inst1 = r.entero(campo::inst1);
   const int inst2 = r.entero(campo::inst2);
   const std::string a = r.texto(campo::aisla);
@@ -117,8 +113,7 @@ std::optional<double> factor_temperatura_aire(const bd_dis_cable& bd, const calc
       ((inst1 == 2 || inst1 == 4) && es_uno_de(inst2, {20, 22, 23})))
     return bd.fact_temp_air_bt(t, columna_temp_aire::especial);
   if (empieza(a, "PVC") || empieza(a, "Z1")) return bd.fact_temp_air_bt(t, columna_temp_aire::pvc);
-  if (empieza(a, "XLPE") || empieza(a, "EPR"))
-    return bd.fact_temp_air_bt(t, columna_temp_aire::xlpe);
+  if (empieza(a, "XLPE") || empieza(a, "EPR")) return bd.fact_temp_air_bt(t, columna_temp_aire::xlpe);
   return std::nullopt;
 }
 
@@ -137,21 +132,19 @@ void factores_enterrado(calculo_bt& r, const bd_dis_cable& bd, juego_factores ju
     if (const auto f = factor_temperatura_ent(bd, r, 40)) fact_temp = a_dos(*f);
   r.fijar_numero(campo::fact_temp, fact_temp);
 
-  const auto resis_defecto = itc_07_09 ? bd.resistividad_defecto_7_9_bt(uni_tri)
-                                       : bd.resistividad_defecto_bt();
+  const auto resis_defecto =
+      itc_07_09 ? bd.resistividad_defecto_7_9_bt(uni_tri) : bd.resistividad_defecto_bt();
   if (!resis_defecto) throw std::runtime_error("no default resistivity row");
   double resis = *resis_defecto, fact_rest = 1.0;
   if (exigente) {
     resis = 2.5;
-    const double f = itc_07_09 ? bd.fact_rest_term_7_9_bt(resis, uni_tri)
-                               : bd.fact_rest_term_bt(resis);
+    const double f = itc_07_09 ? bd.fact_rest_term_7_9_bt(resis, uni_tri) : bd.fact_rest_term_bt(resis);
     fact_rest = f == 0.0 ? 1.0 : a_dos(f);
   }
   r.fijar_numero(campo::resis_term, resis);
   r.fijar_numero(campo::fact_rest, fact_rest);
 
-  const auto prof_defecto =
-      itc_07_09 ? bd.profundidad_defecto_7_9_bt() : bd.profundidad_defecto_21mt();
+  const auto prof_defecto = itc_07_09 ? bd.profundidad_defecto_7_9_bt() : bd.profundidad_defecto_21mt();
   if (!prof_defecto) throw std::runtime_error("no default depth row");
   double prof = *prof_defecto, fact_prof = 1.0;
   if (exigente) {
@@ -335,8 +328,7 @@ calculo_bt registro_barrido(const bd_dis_cable& bd, const caso_barrido& c) {
   return r;
 }
 
-void recorrer_barrido(const bd_dis_cable& bd,
-                      const std::function<void(const caso_barrido&)>& visita) {
+void recorrer_barrido(const bd_dis_cable& bd, const std::function<void(const caso_barrido&)>& visita) {
   for (const instalacion_elegida& inst : instalaciones_permitidas()) {
     // The current-type screen reads the record's type: 7 under the special
     // underground rule.
@@ -355,10 +347,9 @@ void recorrer_barrido(const bd_dis_cable& bd,
 std::string caso_barrido::descripcion() const {
   std::ostringstream s;
   s << "tipo " << instalacion.tipo << " sistema " << instalacion.sistema << " variante "
-    << instalacion.variante << ", cable " << cable << ", uni_tri " << uni_tri << ", tipo_cor "
-    << tipo_cor << ", " << intensidad << " A, corto " << corto.int_corto << " A "
-    << corto.tiempo_dis << " s, caida " << caida.longitud << " m " << caida.porcentaje << " % x "
-    << caida.reactancia << ", factores "
+    << instalacion.variante << ", cable " << cable << ", uni_tri " << uni_tri << ", tipo_cor " << tipo_cor
+    << ", " << intensidad << " A, corto " << corto.int_corto << " A " << corto.tiempo_dis << " s, caida "
+    << caida.longitud << " m " << caida.porcentaje << " % x " << caida.reactancia << ", factores "
     << (factores == juego_factores::defecto ? "defecto" : "exigente");
   return s.str();
 }

@@ -75,7 +75,6 @@ std::vector<int> corrientes_permitidas(const fila_cable& cable);
 calculo_bt registro_barrido(const bd_dis_cable& bd, const caso_barrido& caso);
 
 // Calls visita for every case of the sweep, in a fixed order.
-void recorrer_barrido(const bd_dis_cable& bd,
-                      const std::function<void(const caso_barrido&)>& visita);
+void recorrer_barrido(const bd_dis_cable& bd, const std::function<void(const caso_barrido&)>& visita);
 
 }  // namespace kolmatra::pruebas

@@ -31,8 +31,7 @@ const bd_dis_cable& bd_enviada() {
 }
 
 bool en(const std::vector<double>& lista, double s) {
-  return std::any_of(lista.begin(), lista.end(),
-                     [s](double x) { return std::abs(x - s) < 1e-9; });
+  return std::any_of(lista.begin(), lista.end(), [s](double x) { return std::abs(x - s) < 1e-9; });
 }
 
 // The RBT minimum of the final section, as the driver must apply it.
@@ -48,19 +47,16 @@ double total(const calculo_bt& r, campo s, campo n) { return r.numero(s) * r.ent
 
 // Collects the failures of one check and prints the first few in full.
 class fallos {
-public:
-  void anotar(const std::string& control, const caso_barrido& caso,
-              const std::string& detalle = "") {
+ public:
+  void anotar(const std::string& control, const caso_barrido& caso, const std::string& detalle = "") {
     if (++cuenta_[control] <= 5)
-      ADD_FAILURE() << control << ": " << caso.descripcion() << (detalle.empty() ? "" : ": ")
-                    << detalle;
+      ADD_FAILURE() << control << ": " << caso.descripcion() << (detalle.empty() ? "" : ": ") << detalle;
   }
   void resumen() const {
-    for (const auto& [control, n] : cuenta_)
-      ADD_FAILURE() << control << ": " << n << " ejecuciones fallan";
+    for (const auto& [control, n] : cuenta_) ADD_FAILURE() << control << ": " << n << " ejecuciones fallan";
   }
 
-private:
+ private:
   std::map<std::string, int> cuenta_;
 };
 
@@ -134,8 +130,7 @@ void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
   if (!en(candidatas, s_int)) f.anotar("sección por intensidad fuera de la lista", caso);
   if (s_int > maxima + tolerancia || s_int > seccion_tope)
     f.anotar("sección por intensidad sobre la máxima del cable", caso);
-  if (n_int < 1 || n_int > max_conductores_fase)
-    f.anotar("conductores por intensidad fuera de 1 a 20", caso);
+  if (n_int < 1 || n_int > max_conductores_fase) f.anotar("conductores por intensidad fuera de 1 a 20", caso);
   double m = 1.0;
   for (campo c : {campo::co_rec, campo::co_ins})
     if (r.numero(c) != 0.0) m *= r.numero(c);
@@ -212,9 +207,9 @@ void comprobar(const caso_barrido& caso, fallos& f, resumen_barrido& resumen) {
   registro_mensajes mensajes_otra;
   estado_motor estado_otra;
   calcular(otra, bd, mensajes_otra, v, estado_otra);
-  for (campo c : {campo::seccion, campo::n_circuint, campo::intmax, campo::secc_ctc,
-                  campo::n_circucc, campo::secc_ct, campo::n_circuct, campo::intmax_cdt,
-                  campo::seccion_final, campo::n_circu_f})
+  for (campo c :
+       {campo::seccion, campo::n_circuint, campo::intmax, campo::secc_ctc, campo::n_circucc, campo::secc_ct,
+        campo::n_circuct, campo::intmax_cdt, campo::seccion_final, campo::n_circu_f})
     if (otra.numero(c) != r.numero(c))
       f.anotar(std::string("otro cálculo da otro ") + std::string(definicion(c).nombre), caso,
                std::to_string(r.numero(c)) + " y " + std::to_string(otra.numero(c)));
@@ -247,10 +242,11 @@ TEST_P(barrido_test, cada_calculo_termina_y_cumple) {
   });
   f.resumen();
   EXPECT_GT(resumen.resultados, 0);
-  std::printf("fragmento %d: %ld ejecuciones, %ld con resultados (%ld con caida negativa, %ld "
-              "al mínimo RBT), %ld detenidas\n",
-              fragmento, resumen.ejecuciones, resumen.resultados, resumen.caida_negativa,
-              resumen.minimo_aplicado, resumen.detenidos);
+  std::printf(
+      "fragmento %d: %ld ejecuciones, %ld con resultados (%ld con caida negativa, %ld "
+      "al mínimo RBT), %ld detenidas\n",
+      fragmento, resumen.ejecuciones, resumen.resultados, resumen.caida_negativa, resumen.minimo_aplicado,
+      resumen.detenidos);
   for (const auto& [motivo, n] : resumen.motivos)
     std::printf("  %6ld  %s\n          %s\n", n, motivo.c_str(), resumen.ejemplos[motivo].c_str());
 }

@@ -50,10 +50,8 @@ std::map<std::string, std::string> tablas_motor() {
       "42,Cu goma,GOMA,C,,,,1000,56,A,0,400,240,95\n";
   // Letter X: copper currents chosen so that 100 A selects 25 mm² at 150 A.
   std::string a52 = "letra,conductor,seccion,pvc2,pvc3,xlpe2,xlpe3\n";
-  const double secciones[] = {1.5, 2.5, 4,   6,   10,  16,  25,  35,  50, 70,
-                              95,  120, 150, 185, 240, 300, 400, 500};
-  const int cobre[] = {15,  21,  28,  36,  50,  95,  150, 180, 215,
-                       270, 330, 380, 430, 490, 570, 650, 760, 870};
+  const double secciones[] = {1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400, 500};
+  const int cobre[] = {15, 21, 28, 36, 50, 95, 150, 180, 215, 270, 330, 380, 430, 490, 570, 650, 760, 870};
   for (std::size_t k = 0; k < std::size(secciones); ++k) {
     std::string s = std::to_string(secciones[k]);
     s.erase(s.find_last_not_of('0') + 1);
@@ -61,8 +59,8 @@ std::map<std::string, std::string> tablas_motor() {
     const int i = cobre[k];
     a52 += "X,C," + s + "," + std::to_string(i - 3) + "," + std::to_string(i - 6) + "," +
            std::to_string(i + 10) + "," + std::to_string(i) + "\n";
-    a52 += "X,A," + s + "," + std::to_string(i * 3 / 4 - 3) + "," + std::to_string(i * 3 / 4 - 6) +
-           "," + std::to_string(i * 3 / 4 + 10) + "," + std::to_string(i * 3 / 4) + "\n";
+    a52 += "X,A," + s + "," + std::to_string(i * 3 / 4 - 3) + "," + std::to_string(i * 3 / 4 - 6) + "," +
+           std::to_string(i * 3 / 4 + 10) + "," + std::to_string(i * 3 / 4) + "\n";
   }
   t["tablaa52"] = a52;
   t["tabla_b3_bt"] =

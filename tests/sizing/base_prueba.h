@@ -14,12 +14,12 @@ namespace kolmatra::pruebas {
 // A small cable database built from CSV texts (table name -> CSV). Tables
 // left out are made empty.
 class base_prueba {
-public:
+ public:
   explicit base_prueba(std::map<std::string, std::string> tablas);
   ~base_prueba();
   const bd_dis_cable& bd() const { return *bd_; }
 
-private:
+ private:
   std::filesystem::path fichero_;
   std::unique_ptr<bd_dis_cable> bd_;
 };

@@ -18,7 +18,7 @@ struct caso {
   const char* aislamiento;
   int tipo_cor, uni_tri;
   T tabla;
-  C columna;     // tablaa52 only
+  C columna;      // tablaa52 only
   int error_par;  // in air, "Error n"
 };
 
@@ -69,8 +69,8 @@ TEST(despachar_ampacidad, tabla_clave_y_columna) {
     cable.aislamiento = c.aislamiento;
     cable.conductor = "C";
     const auto d = despachar_ampacidad(r, cable, c.variante);
-    const std::string donde = std::to_string(c.inst1) + "," + std::to_string(c.inst2) +
-                              " cable " + std::to_string(c.id);
+    const std::string donde =
+        std::to_string(c.inst1) + "," + std::to_string(c.inst2) + " cable " + std::to_string(c.id);
     EXPECT_EQ(d.error_par, c.error_par) << donde;
     if (c.error_par) {
       EXPECT_FALSE(d.clave) << donde;

@@ -22,9 +22,7 @@ TEST(normalizar_seccion, sube_a_la_escala) {
   for (const caso& c : casos) EXPECT_EQ(normalizar_seccion(c.entrada), c.esperada) << c.entrada;
 }
 
-TEST(normalizar_seccion, por_encima_de_400_queda_como_esta) {
-  EXPECT_EQ(normalizar_seccion(500), 500);
-}
+TEST(normalizar_seccion, por_encima_de_400_queda_como_esta) { EXPECT_EQ(normalizar_seccion(500), 500); }
 
 const std::vector<double> escala(escala_secciones.begin(), escala_secciones.end());
 
@@ -75,7 +73,7 @@ TEST(siguiente_seccion, comparaciones_estrictas) {
 }
 
 TEST(siguiente_seccion, sin_resultado) {
-  EXPECT_FALSE(siguiente_seccion(16, 1, 0, escala));      // nothing within a largest of 0
+  EXPECT_FALSE(siguiente_seccion(16, 1, 0, escala));  // nothing within a largest of 0
   // Every available section times n + 1 is at most n x s.
   const std::vector<double> solo_4 = {4};
   EXPECT_FALSE(siguiente_seccion(10, 1, 10, solo_4));
@@ -98,8 +96,7 @@ TEST(siguiente_seccion, cada_paso_agranda_la_seccion_total) {
         for (int n = 1; n <= 21; ++n) {
           const auto paso = siguiente_seccion(s, n, maxima, disponibles);
           if (!paso) continue;
-          SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(s) + ", largest " +
-                       std::to_string(maxima));
+          SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(s) + ", largest " + std::to_string(maxima));
           EXPECT_GT(paso->seccion * paso->conductores, s * n);
           EXPECT_LE(paso->seccion, maxima);
           EXPECT_LE(std::abs(paso->conductores - n), 1);

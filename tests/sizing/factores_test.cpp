@@ -12,7 +12,7 @@ using pruebas::registro_base;
 using pruebas::tablas_motor;
 
 class factores_test : public ::testing::Test {
-protected:
+ protected:
   base_prueba base{tablas_motor()};
   estado_motor estado;
 };
@@ -192,13 +192,12 @@ TEST_F(factores_test, producto_de_la_comprobacion) {
   EXPECT_EQ(estado.factor_aplicado_m, 1.0);
 
   calculo_bt a = registro_base(variante_motor::aereo);
-  a.fijar_numero(campo::fact_bandejas, 0.95);      // the check reads the copy only
+  a.fijar_numero(campo::fact_bandejas, 0.95);  // the check reads the copy only
   a.fijar_numero(campo::fact_bandejas_cdt, 0.9);
   a.fijar_numero(campo::fact_agrupa, 0.8);
   a.fijar_numero(campo::fact_agrupa_cdt, 0.8);
   a.fijar_numero(campo::n_circu_cdt_temp, 3);  // N = 3
-  EXPECT_NEAR(factores_cdt(a, base.bd(), variante_motor::aereo, estado, 100), 100 * 0.7 * 0.9,
-              1e-9);
+  EXPECT_NEAR(factores_cdt(a, base.bd(), variante_motor::aereo, estado, 100), 100 * 0.7 * 0.9, 1e-9);
   EXPECT_EQ(a.numero(campo::fact_agrupa_cdt), 0.7);
   a.fijar_numero(campo::inst1, 7);
   a.fijar_numero(campo::inst2, 26);  // no grouping: the copy stays

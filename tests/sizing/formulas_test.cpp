@@ -60,7 +60,7 @@ TEST(termino_reactivo, exacto) {
   EXPECT_NEAR(termino_reactivo(true, 1000, 400, 0.8, 0.1), 1.732 * 24, 1e-6);
   EXPECT_NEAR(termino_reactivo(true, 100, 100, 0.9, 0.08), 1.732 * 0.8 * std::sqrt(0.19), 1e-6);
   EXPECT_NEAR(termino_reactivo(false, 250, 80, 0.9, 0.1), 2 * 2 * std::sqrt(0.19), 1e-6);
-  EXPECT_NEAR(termino_reactivo(false, 50, 16, 1, 0.3), 0, 1e-12);  // cos 1: no reactive term
+  EXPECT_NEAR(termino_reactivo(false, 50, 16, 1, 0.3), 0, 1e-12);         // cos 1: no reactive term
   EXPECT_NEAR(termino_reactivo(true, 100, 60, 0, 0.5), 1.732 * 3, 1e-6);  // cos 0: sin 1
 }
 

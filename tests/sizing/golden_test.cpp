@@ -5,9 +5,9 @@
 #include <random>
 #include <sstream>
 
-#include "calculation/lectura_fichero.h"
 #include "calcular_qtz.h"
 #include "calculation/fichero_calculo.h"
+#include "calculation/lectura_fichero.h"
 
 namespace kolmatra {
 namespace {
@@ -23,17 +23,14 @@ struct caso {
 
 class golden_test : public ::testing::TestWithParam<caso> {};
 
-std::string leer_texto(const fs::path& p) {
-  return leer_fichero(p).value_or("");
-}
+std::string leer_texto(const fs::path& p) { return leer_fichero(p).value_or(""); }
 
 // Input and expected output side by side: <nombre>.entrada.qtz,
 // <nombre>.salida.qtz and the messages in <nombre>.mensajes.txt.
 TEST_P(golden_test, salida_campo_a_campo) {
   const caso c = GetParam();
   std::random_device azar;
-  const fs::path salida =
-      fs::temp_directory_path() / ("kolmatra_golden_" + std::to_string(azar()) + ".qtz");
+  const fs::path salida = fs::temp_directory_path() / ("kolmatra_golden_" + std::to_string(azar()) + ".qtz");
   std::ostringstream err;
   EXPECT_EQ(calcular_qtz(BD_GOLDEN, carpeta / (std::string(c.nombre) + ".entrada.qtz"), salida, err),
             c.salida);
@@ -49,8 +46,7 @@ TEST_P(golden_test, salida_campo_a_campo) {
 
 INSTANTIATE_TEST_SUITE_P(calcular_qtz, golden_test,
                          ::testing::Values(caso{"enterrado_caida_a_temperatura", 0},
-                                           caso{"aereo_bandejas", 0},
-                                           caso{"enterrado_seccion_negativa", 0},
+                                           caso{"aereo_bandejas", 0}, caso{"enterrado_seccion_negativa", 0},
                                            caso{"aereo_error_par_detenido", 1}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 

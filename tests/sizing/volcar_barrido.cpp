@@ -27,11 +27,10 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < numero_campos; ++i) {
       const auto& def = campos_calculo_bt()[i];
       if (def.tipo == tipo_campo::numero)
-        std::fprintf(salida, "\t%s=%.17g", std::string(def.nombre).c_str(),
-                     r.numero(static_cast<campo>(i)));
+        std::fprintf(salida, "\t%s=%.17g", std::string(def.nombre).c_str(), r.numero(static_cast<campo>(i)));
     }
-    std::fprintf(salida, "\t%s\t%s\t%s\n", res.textos.secc_final.c_str(),
-                 res.textos.int_max.c_str(), res.textos.fact_agrupa_int.c_str());
+    std::fprintf(salida, "\t%s\t%s\t%s\n", res.textos.secc_final.c_str(), res.textos.int_max.c_str(),
+                 res.textos.fact_agrupa_int.c_str());
   });
   if (salida != stdout) std::fclose(salida);
   return 0;

@@ -65,10 +65,12 @@ struct camino_cortado : std::runtime_error {
 // No real dialog may open at build time: messages are reported, Yes/No
 // questions answered from the walk's script, file dialogs cancelled.
 class dialogos_guion final : public dialogos {
-public:
+ public:
   std::deque<bool> respuestas;
 
-  void aviso(const std::string& mensaje, const std::string&) override { nota("mensaje del programa: " + mensaje); }
+  void aviso(const std::string& mensaje, const std::string&) override {
+    nota("mensaje del programa: " + mensaje);
+  }
   bool pregunta_si_no(const std::string& mensaje, const std::string&) override {
     if (respuestas.empty()) {
       nota("pregunta sin respuesta, se contesta «No»: " + mensaje);
@@ -90,8 +92,10 @@ public:
 
 // No document is opened at build time.
 class sin_escritorio final : public shell_escritorio {
-public:
-  respuesta_busqueda buscar_ejecutable(const std::string&, const std::filesystem::path&) override { return {}; }
+ public:
+  respuesta_busqueda buscar_ejecutable(const std::string&, const std::filesystem::path&) override {
+    return {};
+  }
   std::intptr_t abrir_documento(const std::string&, const std::string&, const std::string&,
                                 const std::filesystem::path&, int) override {
     return respuesta_sin_asociacion;
@@ -157,12 +161,13 @@ void elegir_en_rejilla(const QWidget* pantalla, int columna, int fila) {
 }
 
 class paseo final {
-public:
+ public:
   paseo(gestor_pantallas& gestor, const QString& carpeta, const QSet<QString>& declaradas)
       : gestor_(gestor), carpeta_(carpeta), declaradas_(declaradas) {}
 
   void exige(std::string_view nombre) const {
-    if (!gestor_.registrada(nombre)) throw camino_cortado("la pantalla " + std::string(nombre) + " aún no existe");
+    if (!gestor_.registrada(nombre))
+      throw camino_cortado("la pantalla " + std::string(nombre) + " aún no existe");
   }
 
   // The screen the last action opened, which must be `nombre`.
@@ -176,7 +181,8 @@ public:
   }
 
   void foto(const QString& nombre, QWidget* w) {
-    if (!declaradas_.contains(nombre)) throw std::runtime_error("imagen no declarada: " + nombre.toStdString());
+    if (!declaradas_.contains(nombre))
+      throw std::runtime_error("imagen no declarada: " + nombre.toStdString());
     QApplication::processEvents();
     const QImage imagen = w->grab().toImage();
     const QString ruta = carpeta_ + QLatin1Char('/') + nombre + QStringLiteral(".png");
@@ -231,7 +237,7 @@ public:
 
   const QMap<QString, QImage>& fotos() const { return fotos_; }
 
-private:
+ private:
   gestor_pantallas& gestor_;
   QString carpeta_;
   QSet<QString> declaradas_;
@@ -259,8 +265,8 @@ void elegir_cable(const QWidget* pantalla) {
 // Steps I to IV, current type and load of both examples: a three-phase
 // 230/400 V line carrying 100 A with cos φ 0.9, and the voltage drop
 // checked over the line's length.
-void hasta_la_carga(paseo& p, int tipo, int sistema, int variante, const char* conductores, const char* longitud,
-                    const char* caida, bool con_fotos) {
+void hasta_la_carga(paseo& p, int tipo, int sistema, int variante, const char* conductores,
+                    const char* longitud, const char* caida, bool con_fotos) {
   QWidget* w = p.en(pantalla::paso_i);
   pulsar(w, ("tipo_" + std::to_string(tipo)).c_str());
   if (con_fotos) p.foto(QStringLiteral("paso_i"), w);
@@ -425,8 +431,7 @@ int main(int argc, char** argv) {
     QMap<QString, QImage> recursos;
     for (auto it = p.fotos().constBegin(); it != p.fotos().constEnd(); ++it)
       recursos.insert(QStringLiteral("captura/") + it.key(), it.value());
-    recursos::escribir_pdf(html, recursos, QStringLiteral("Guía del usuario de Kolmatra 1.0"),
-                           args[3]);
+    recursos::escribir_pdf(html, recursos, QStringLiteral("Guía del usuario de Kolmatra 1.0"), args[3]);
     ventana.close();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kolmatra_capturas: %s\n", e.what());

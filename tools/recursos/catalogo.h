@@ -13,19 +13,19 @@ namespace recursos {
 enum class armadura { ninguna, alambres_acero, alambres_aluminio, fleje_acero };
 
 struct construccion {
-  int conductores = 1;          // insulated cores
-  bool plano = false;           // cores side by side in a flat sheath
-  bool haz = false;             // aerial bundle: cores twisted, no sheath
-  bool hilo_mando = false;      // extra red 1.5 mm² control wire
-  bool cubierta = true;         // outer sheath
-  bool asiento = false;         // inner bedding sheath under the armour
-  bool pantalla = false;        // copper braid screen
-  bool mica = false;            // fire-resistant mica tape
-  bool estanado = false;        // tinned copper
-  int clase = 5;                // conductor class: 1 solid, 2 stranded, 5 flexible
+  int conductores = 1;      // insulated cores
+  bool plano = false;       // cores side by side in a flat sheath
+  bool haz = false;         // aerial bundle: cores twisted, no sheath
+  bool hilo_mando = false;  // extra red 1.5 mm² control wire
+  bool cubierta = true;     // outer sheath
+  bool asiento = false;     // inner bedding sheath under the armour
+  bool pantalla = false;    // copper braid screen
+  bool mica = false;        // fire-resistant mica tape
+  bool estanado = false;    // tinned copper
+  int clase = 5;            // conductor class: 1 solid, 2 stranded, 5 flexible
   armadura arm = armadura::ninguna;
   QColor color_conductor;
-  QColor color_aislamiento;     // single-core insulation
+  QColor color_aislamiento;  // single-core insulation
   QColor color_cubierta;
 };
 
@@ -39,7 +39,7 @@ struct cable {
   QString imagen_leye;
   int tcable = 0;
   double conductividad = 0;
-  QString uni_tri;      // U, M, A
+  QString uni_tri;  // U, M, A
   bool preferente = false;
   double s_max_u = 0, smax_m_t = 0, smax_m_m = 0;
   QStringList leyenda;  // the legend's lines, UTF-8 source

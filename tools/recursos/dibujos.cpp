@@ -204,7 +204,8 @@ void dibujar_redondo(QPainter& p, QPointF c, double escala, const cable& cab) {
 
   if (f.cubierta) anillo(p, c, m.armadura * escala, m.exterior * escala, f.color_cubierta);
   if (f.arm == armadura::alambres_acero || f.arm == armadura::alambres_aluminio) {
-    const QColor metal = f.arm == armadura::alambres_acero ? QColor(0x8c, 0x92, 0x99) : QColor(0xc4, 0xc9, 0xce);
+    const QColor metal =
+        f.arm == armadura::alambres_acero ? QColor(0x8c, 0x92, 0x99) : QColor(0xc4, 0xc9, 0xce);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x30, 0x30, 0x30));
     p.drawEllipse(c, m.armadura * escala, m.armadura * escala);
@@ -280,7 +281,8 @@ QImage seccion_cable(const cable& c, int ancho, int alto, bool con_rotulo) {
   const QPointF centro = zona.center();
   const construccion& f = c.forma;
   if (f.plano) {
-    const double escala = std::min(zona.width() * 0.86 / (2 * (f.conductores + 0.3)), zona.height() * 0.8 / 2.6);
+    const double escala =
+        std::min(zona.width() * 0.86 / (2 * (f.conductores + 0.3)), zona.height() * 0.8 / 2.6);
     dibujar_plano(p, centro, escala, c);
   } else {
     const medidas_cable m = medir(f);
@@ -294,7 +296,8 @@ QImage seccion_cable(const cable& c, int ancho, int alto, bool con_rotulo) {
     dibujar_redondo(p, centro, escala, c);
   }
   if (con_rotulo) {
-    rotular(p, QRectF(4, alto - alto_rotulo, ancho - 8, alto_rotulo), designacion(c.nombre), alto_rotulo * 0.42);
+    rotular(p, QRectF(4, alto - alto_rotulo, ancho - 8, alto_rotulo), designacion(c.nombre),
+            alto_rotulo * 0.42);
   }
   return img;
 }
@@ -325,7 +328,7 @@ QImage vista_lateral(const cable& c, int ancho, int alto) {
     x_nucleos = x_cubierta;
   }
   if (f.arm != armadura::ninguna || f.pantalla) {
-    const QColor metal = f.pantalla ? QColor(0xc8, 0x75, 0x33)
+    const QColor metal = f.pantalla                             ? QColor(0xc8, 0x75, 0x33)
                          : f.arm == armadura::alambres_aluminio ? QColor(0xc4, 0xc9, 0xce)
                                                                 : QColor(0x8c, 0x92, 0x99);
     banda(x_nucleos - 2, x_armadura, medio, radio * 0.9, metal);
@@ -344,7 +347,8 @@ QImage vista_lateral(const cable& c, int ancho, int alto) {
     if (color == verde_proteccion) {
       // The yellow stripes wound along the green-yellow insulation.
       p.save();
-      p.setClipRect(QRectF(x_nucleos - 2, yc - r_nucleo, x_aislamiento - escalon - x_nucleos + 2, 2 * r_nucleo));
+      p.setClipRect(
+          QRectF(x_nucleos - 2, yc - r_nucleo, x_aislamiento - escalon - x_nucleos + 2, 2 * r_nucleo));
       p.setPen(QPen(amarillo_proteccion, r_nucleo * 0.6));
       for (double x = x_nucleos - 2 * r_nucleo; x < x_aislamiento - escalon; x += r_nucleo * 2.2)
         p.drawLine(QPointF(x, yc + r_nucleo), QPointF(x + r_nucleo * 1.2, yc - r_nucleo));
@@ -376,7 +380,8 @@ void flecha(QPainter& p, QPointF a, QPointF b, const QColor& color, double groso
   p.drawPolygon(punta);
 }
 
-void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf), bool ventanas = true) {
+void casa(QPainter& p, const QRectF& r, const QColor& color = QColor(0xf3, 0xe6, 0xcf),
+          bool ventanas = true) {
   p.setPen(QPen(tinta, 1.6));
   p.setBrush(color);
   p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.35, r.width(), r.height() * 0.65));
@@ -412,7 +417,8 @@ void farola(QPainter& p, QPointF base, double alto) {
   p.drawPolygon(luz);
 }
 
-void caja(QPainter& p, const QRectF& r, const QString& texto, const QColor& relleno = QColor(0xe4, 0xec, 0xf7)) {
+void caja(QPainter& p, const QRectF& r, const QString& texto,
+          const QColor& relleno = QColor(0xe4, 0xec, 0xf7)) {
   p.setPen(QPen(tinta, 1.5));
   p.setBrush(relleno);
   p.drawRoundedRect(r, 4, 4);
@@ -473,33 +479,40 @@ const QColor rojo(0xc8, 0x1e, 0x1e);
 
 QImage esquema_distributivas(int ancho, int alto) {
   return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
-      terreno(p, h * 0.72, w, h);
-      caja(p, QRectF(w * 0.03, h * 0.46, w * 0.16, h * 0.26), QStringLiteral("CT"), QColor(0xd9, 0xd9, 0xd9));
-      poste(p, QPointF(w * 0.34, h * 0.72), h * 0.42);
-      poste(p, QPointF(w * 0.60, h * 0.72), h * 0.42);
-      linea_cable(p, QPolygonF{QPointF(w * 0.19, h * 0.5), QPointF(w * 0.34, h * 0.33), QPointF(w * 0.47, h * 0.37),
-                               QPointF(w * 0.60, h * 0.33), QPointF(w * 0.74, h * 0.42)});
-      casa(p, QRectF(w * 0.74, h * 0.36, w * 0.22, h * 0.36));
-      linea_cable(p, QPolygonF{QPointF(w * 0.12, h * 0.72), QPointF(w * 0.12, h * 0.86), QPointF(w * 0.85, h * 0.86),
-                               QPointF(w * 0.85, h * 0.72)}, rojo);
-      rotular(p, QRectF(w * 0.3, h * 0.16, w * 0.45, h * 0.1), QStringLiteral("Red aérea (ITC-BT 06)"), 13);
-      rotular(p, QRectF(w * 0.25, h * 0.87, w * 0.55, h * 0.1), QStringLiteral("Red subterránea (ITC-BT 07)"), 13,
-              true, Qt::white);
-      titulo(p, ancho, QStringLiteral("Redes de distribución"));
+    terreno(p, h * 0.72, w, h);
+    caja(p, QRectF(w * 0.03, h * 0.46, w * 0.16, h * 0.26), QStringLiteral("CT"), QColor(0xd9, 0xd9, 0xd9));
+    poste(p, QPointF(w * 0.34, h * 0.72), h * 0.42);
+    poste(p, QPointF(w * 0.60, h * 0.72), h * 0.42);
+    linea_cable(
+        p, QPolygonF{QPointF(w * 0.19, h * 0.5), QPointF(w * 0.34, h * 0.33), QPointF(w * 0.47, h * 0.37),
+                     QPointF(w * 0.60, h * 0.33), QPointF(w * 0.74, h * 0.42)});
+    casa(p, QRectF(w * 0.74, h * 0.36, w * 0.22, h * 0.36));
+    linea_cable(p,
+                QPolygonF{QPointF(w * 0.12, h * 0.72), QPointF(w * 0.12, h * 0.86),
+                          QPointF(w * 0.85, h * 0.86), QPointF(w * 0.85, h * 0.72)},
+                rojo);
+    rotular(p, QRectF(w * 0.3, h * 0.16, w * 0.45, h * 0.1), QStringLiteral("Red aérea (ITC-BT 06)"), 13);
+    rotular(p, QRectF(w * 0.25, h * 0.87, w * 0.55, h * 0.1), QStringLiteral("Red subterránea (ITC-BT 07)"),
+            13, true, Qt::white);
+    titulo(p, ancho, QStringLiteral("Redes de distribución"));
   });
 }
 
 QImage esquema_alumbrado_exterior(int ancho, int alto) {
   return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
-      terreno(p, h * 0.74, w, h);
-      caja(p, QRectF(w * 0.04, h * 0.5, w * 0.14, h * 0.24), QStringLiteral("CM"), QColor(0xd9, 0xd9, 0xd9));
-      for (int i = 0; i < 3; ++i) farola(p, QPointF(w * (0.34 + 0.24 * i), h * 0.74), h * 0.45);
-      linea_cable(p, QPolygonF{QPointF(w * 0.11, h * 0.74), QPointF(w * 0.11, h * 0.86), QPointF(w * 0.82, h * 0.86)}, rojo);
-      for (int i = 0; i < 3; ++i)
-        linea_cable(p, QPolygonF{QPointF(w * (0.34 + 0.24 * i), h * 0.86), QPointF(w * (0.34 + 0.24 * i), h * 0.74)}, rojo, 2);
-      rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.11), QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"),
-              12, true, Qt::white);
-      titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
+    terreno(p, h * 0.74, w, h);
+    caja(p, QRectF(w * 0.04, h * 0.5, w * 0.14, h * 0.24), QStringLiteral("CM"), QColor(0xd9, 0xd9, 0xd9));
+    for (int i = 0; i < 3; ++i) farola(p, QPointF(w * (0.34 + 0.24 * i), h * 0.74), h * 0.45);
+    linea_cable(
+        p, QPolygonF{QPointF(w * 0.11, h * 0.74), QPointF(w * 0.11, h * 0.86), QPointF(w * 0.82, h * 0.86)},
+        rojo);
+    for (int i = 0; i < 3; ++i)
+      linea_cable(
+          p, QPolygonF{QPointF(w * (0.34 + 0.24 * i), h * 0.86), QPointF(w * (0.34 + 0.24 * i), h * 0.74)},
+          rojo, 2);
+    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.11),
+            QStringLiteral("Alimentación subterránea o aérea (ITC-BT 09)"), 12, true, Qt::white);
+    titulo(p, ancho, QStringLiteral("Alumbrado exterior"));
   });
 }
 
@@ -507,124 +520,138 @@ QImage esquema_alumbrado_exterior(int ancho, int alto) {
 // supply lines.
 QImage esquema_enlace(int ancho, int alto, bool lga) {
   return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
-      // The floors are the boxes: a house without windows, every box below its roof.
-      casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf), false);
-      caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
-      caja(p, QRectF(w * 0.34, h * 0.68, w * 0.24, h * 0.12), QStringLiteral("Contadores"));
-      linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.34, h * 0.74)}, lga ? rojo : QColor(0x33, 0x33, 0x33),
-                  lga ? 4 : 3);
-      const double pisos[] = {0.745, 0.615, 0.485};
-      for (int i = 0; i < 3; ++i) {
-        caja(p, QRectF(w * 0.72, h * (pisos[i] - 0.045), w * 0.16, h * 0.09), QStringLiteral("Vivienda"));
-        linea_cable(p, QPolygonF{QPointF(w * 0.58, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
-                                 QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.72, h * pisos[i])},
-                    lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
-      }
-      rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
-              lga ? QStringLiteral("Línea general de alimentación (ITC-BT 14)")
-                  : QStringLiteral("Derivaciones individuales (ITC-BT 15)"),
-              13, true, rojo, Qt::AlignLeft | Qt::AlignVCenter);
-      titulo(p, ancho, lga ? QStringLiteral("Instalación de enlace: línea general")
-                           : QStringLiteral("Instalación de enlace: derivaciones"));
+    // The floors are the boxes: a house without windows, every box below its roof.
+    casa(p, QRectF(w * 0.30, h * 0.12, w * 0.62, h * 0.72), QColor(0xf6, 0xee, 0xdf), false);
+    caja(p, QRectF(w * 0.04, h * 0.62, w * 0.16, h * 0.12), QStringLiteral("CGP"));
+    caja(p, QRectF(w * 0.34, h * 0.68, w * 0.24, h * 0.12), QStringLiteral("Contadores"));
+    linea_cable(p, QPolygonF{QPointF(w * 0.20, h * 0.68), QPointF(w * 0.34, h * 0.74)},
+                lga ? rojo : QColor(0x33, 0x33, 0x33), lga ? 4 : 3);
+    const double pisos[] = {0.745, 0.615, 0.485};
+    for (int i = 0; i < 3; ++i) {
+      caja(p, QRectF(w * 0.72, h * (pisos[i] - 0.045), w * 0.16, h * 0.09), QStringLiteral("Vivienda"));
+      linea_cable(
+          p,
+          QPolygonF{QPointF(w * 0.58, h * 0.72 + i * 3), QPointF(w * (0.62 + 0.03 * i), h * 0.72 + i * 3),
+                    QPointF(w * (0.62 + 0.03 * i), h * pisos[i]), QPointF(w * 0.72, h * pisos[i])},
+          lga ? QColor(0x33, 0x33, 0x33) : rojo, lga ? 2 : 3.5);
+    }
+    rotular(p, QRectF(w * 0.02, h * 0.87, w * 0.96, h * 0.12),
+            lga ? QStringLiteral("Línea general de alimentación (ITC-BT 14)")
+                : QStringLiteral("Derivaciones individuales (ITC-BT 15)"),
+            13, true, rojo, Qt::AlignLeft | Qt::AlignVCenter);
+    titulo(p, ancho,
+           lga ? QStringLiteral("Instalación de enlace: línea general")
+               : QStringLiteral("Instalación de enlace: derivaciones"));
   });
 }
 
 QImage esquema_interiores(int ancho, int alto) {
   return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
-      p.setPen(QPen(tinta, 2));
-      p.setBrush(QColor(0xfb, 0xf6, 0xec));
-      p.drawRect(QRectF(w * 0.05, h * 0.16, w * 0.9, h * 0.78));
-      caja(p, QRectF(w * 0.09, h * 0.3, w * 0.14, h * 0.3), QStringLiteral("Cuadro"));
-      const QString usos[] = {QStringLiteral("Alumbrado"), QStringLiteral("Tomas"), QStringLiteral("Cocina"),
-                              QStringLiteral("Motor")};
-      for (int i = 0; i < 4; ++i) {
-        const double y = h * (0.24 + 0.17 * i);
-        linea_cable(p, QPolygonF{QPointF(w * 0.23, h * 0.45), QPointF(w * 0.4, y), QPointF(w * 0.66, y)}, rojo, 2.5);
-        caja(p, QRectF(w * 0.66, y - h * 0.055, w * 0.24, h * 0.11), usos[i]);
-      }
-      titulo(p, ancho, QStringLiteral("Instalaciones interiores o receptoras"));
+    p.setPen(QPen(tinta, 2));
+    p.setBrush(QColor(0xfb, 0xf6, 0xec));
+    p.drawRect(QRectF(w * 0.05, h * 0.16, w * 0.9, h * 0.78));
+    caja(p, QRectF(w * 0.09, h * 0.3, w * 0.14, h * 0.3), QStringLiteral("Cuadro"));
+    const QString usos[] = {QStringLiteral("Alumbrado"), QStringLiteral("Tomas"), QStringLiteral("Cocina"),
+                            QStringLiteral("Motor")};
+    for (int i = 0; i < 4; ++i) {
+      const double y = h * (0.24 + 0.17 * i);
+      linea_cable(p, QPolygonF{QPointF(w * 0.23, h * 0.45), QPointF(w * 0.4, y), QPointF(w * 0.66, y)}, rojo,
+                  2.5);
+      caja(p, QRectF(w * 0.66, y - h * 0.055, w * 0.24, h * 0.11), usos[i]);
+    }
+    titulo(p, ancho, QStringLiteral("Instalaciones interiores o receptoras"));
   });
 }
 
 // The whole chain from the network to the receivers.
 QImage esquema_total(int ancho, int alto) {
   return esquema(ancho, alto, [&](QPainter& p, double w, double h) {
-      terreno(p, h * 0.8, w, h);
-      poste(p, QPointF(w * 0.08, h * 0.8), h * 0.5);
-      casa(p, QRectF(w * 0.3, h * 0.28, w * 0.36, h * 0.52));
-      farola(p, QPointF(w * 0.86, h * 0.8), h * 0.45);
-      linea_cable(p, QPolygonF{QPointF(w * 0.08, h * 0.34), QPointF(w * 0.2, h * 0.42), QPointF(w * 0.3, h * 0.62)});
-      linea_cable(p, QPolygonF{QPointF(w * 0.5, h * 0.8), QPointF(w * 0.5, h * 0.9), QPointF(w * 0.86, h * 0.9),
-                               QPointF(w * 0.86, h * 0.8)}, rojo);
-      flecha(p, QPointF(w * 0.2, h * 0.2), QPointF(w * 0.3, h * 0.3), azul_marca);
-      rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.9, h * 0.1), QStringLiteral("Elija el tipo de instalación"), 14, true,
-              azul_marca, Qt::AlignLeft | Qt::AlignVCenter);
-      titulo(p, ancho, QStringLiteral("Tipos de instalación según el RBT"));
+    terreno(p, h * 0.8, w, h);
+    poste(p, QPointF(w * 0.08, h * 0.8), h * 0.5);
+    casa(p, QRectF(w * 0.3, h * 0.28, w * 0.36, h * 0.52));
+    farola(p, QPointF(w * 0.86, h * 0.8), h * 0.45);
+    linea_cable(
+        p, QPolygonF{QPointF(w * 0.08, h * 0.34), QPointF(w * 0.2, h * 0.42), QPointF(w * 0.3, h * 0.62)});
+    linea_cable(p,
+                QPolygonF{QPointF(w * 0.5, h * 0.8), QPointF(w * 0.5, h * 0.9), QPointF(w * 0.86, h * 0.9),
+                          QPointF(w * 0.86, h * 0.8)},
+                rojo);
+    flecha(p, QPointF(w * 0.2, h * 0.2), QPointF(w * 0.3, h * 0.3), azul_marca);
+    rotular(p, QRectF(w * 0.02, h * 0.1, w * 0.9, h * 0.1), QStringLiteral("Elija el tipo de instalación"),
+            14, true, azul_marca, Qt::AlignLeft | Qt::AlignVCenter);
+    titulo(p, ancho, QStringLiteral("Tipos de instalación según el RBT"));
   });
 }
 
 QImage glosario_intensidad(int ancho, int alto) {
   return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
-      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.5), QPointF(w * 0.95, h * 0.5)}, QColor(0xc8, 0x75, 0x33), 6);
-      p.setPen(QPen(tinta, 2.5));
-      p.setBrush(Qt::white);
-      p.drawEllipse(QPointF(w * 0.5, h * 0.5), h * 0.17, h * 0.17);
-      rotular(p, QRectF(w * 0.5 - h * 0.17, h * 0.33, h * 0.34, h * 0.34), QStringLiteral("A"), h * 0.18);
-      flecha(p, QPointF(w * 0.12, h * 0.3), QPointF(w * 0.34, h * 0.3), rojo, 3);
-      flecha(p, QPointF(w * 0.66, h * 0.3), QPointF(w * 0.88, h * 0.3), rojo, 3);
-      rotular(p, QRectF(w * 0.1, h * 0.12, w * 0.26, h * 0.14), QStringLiteral("I"), h * 0.12, true, rojo);
-      rotular(p, QRectF(0, h * 0.72, w, h * 0.2), QStringLiteral("I nominal (valor eficaz)"), h * 0.1);
+    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.5), QPointF(w * 0.95, h * 0.5)},
+                QColor(0xc8, 0x75, 0x33), 6);
+    p.setPen(QPen(tinta, 2.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(w * 0.5, h * 0.5), h * 0.17, h * 0.17);
+    rotular(p, QRectF(w * 0.5 - h * 0.17, h * 0.33, h * 0.34, h * 0.34), QStringLiteral("A"), h * 0.18);
+    flecha(p, QPointF(w * 0.12, h * 0.3), QPointF(w * 0.34, h * 0.3), rojo, 3);
+    flecha(p, QPointF(w * 0.66, h * 0.3), QPointF(w * 0.88, h * 0.3), rojo, 3);
+    rotular(p, QRectF(w * 0.1, h * 0.12, w * 0.26, h * 0.14), QStringLiteral("I"), h * 0.12, true, rojo);
+    rotular(p, QRectF(0, h * 0.72, w, h * 0.2), QStringLiteral("I nominal (valor eficaz)"), h * 0.1);
   });
 }
 
 QImage glosario_cortocircuito(int ancho, int alto) {
   return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
-      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.32), QPointF(w * 0.95, h * 0.32)}, QColor(0x7a, 0x4a, 0x2a), 6);
-      linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.68), QPointF(w * 0.95, h * 0.68)}, QColor(0x2b, 0x5f, 0xb8), 6);
-      QPolygonF rayo;
-      rayo << QPointF(w * 0.62, h * 0.34) << QPointF(w * 0.56, h * 0.5) << QPointF(w * 0.63, h * 0.5)
-           << QPointF(w * 0.57, h * 0.66) << QPointF(w * 0.72, h * 0.46) << QPointF(w * 0.65, h * 0.46)
-           << QPointF(w * 0.7, h * 0.34);
-      p.setPen(QPen(QColor(0xb0, 0x6a, 0x00), 1.5));
-      p.setBrush(QColor(0xff, 0xc8, 0x20));
-      p.drawPolygon(rayo);
-      caja(p, QRectF(w * 0.12, h * 0.2, w * 0.18, h * 0.24), QStringLiteral("Prot."), QColor(0xf7, 0xe1, 0xe1));
-      rotular(p, QRectF(0, h * 0.76, w, h * 0.2), QStringLiteral("Icc entre conductores activos"), h * 0.085);
+    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.32), QPointF(w * 0.95, h * 0.32)},
+                QColor(0x7a, 0x4a, 0x2a), 6);
+    linea_cable(p, QPolygonF{QPointF(w * 0.05, h * 0.68), QPointF(w * 0.95, h * 0.68)},
+                QColor(0x2b, 0x5f, 0xb8), 6);
+    QPolygonF rayo;
+    rayo << QPointF(w * 0.62, h * 0.34) << QPointF(w * 0.56, h * 0.5) << QPointF(w * 0.63, h * 0.5)
+         << QPointF(w * 0.57, h * 0.66) << QPointF(w * 0.72, h * 0.46) << QPointF(w * 0.65, h * 0.46)
+         << QPointF(w * 0.7, h * 0.34);
+    p.setPen(QPen(QColor(0xb0, 0x6a, 0x00), 1.5));
+    p.setBrush(QColor(0xff, 0xc8, 0x20));
+    p.drawPolygon(rayo);
+    caja(p, QRectF(w * 0.12, h * 0.2, w * 0.18, h * 0.24), QStringLiteral("Prot."), QColor(0xf7, 0xe1, 0xe1));
+    rotular(p, QRectF(0, h * 0.76, w, h * 0.2), QStringLiteral("Icc entre conductores activos"), h * 0.085);
   });
 }
 
 QImage glosario_tiempo(int ancho, int alto) {
   return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
-      const QPointF c(w * 0.5, h * 0.45);
-      const double r = h * 0.32;
-      p.setPen(QPen(tinta, 3));
-      p.setBrush(Qt::white);
-      p.drawEllipse(c, r, r);
-      for (int i = 0; i < 12; ++i) {
-        const double a = 2 * pi * i / 12;
-        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.82, c + QPointF(std::cos(a), std::sin(a)) * r * 0.94);
-      }
-      p.setPen(QPen(rojo, 4, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(c, c + QPointF(0, -r * 0.75));
-      p.setPen(QPen(tinta, 4, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(c, c + QPointF(r * 0.45, r * 0.2));
-      rotular(p, QRectF(0, h * 0.8, w, h * 0.18), QStringLiteral("t de disparo (s)"), h * 0.09);
+    const QPointF c(w * 0.5, h * 0.45);
+    const double r = h * 0.32;
+    p.setPen(QPen(tinta, 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    for (int i = 0; i < 12; ++i) {
+      const double a = 2 * pi * i / 12;
+      p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.82,
+                 c + QPointF(std::cos(a), std::sin(a)) * r * 0.94);
+    }
+    p.setPen(QPen(rojo, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -r * 0.75));
+    p.setPen(QPen(tinta, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(r * 0.45, r * 0.2));
+    rotular(p, QRectF(0, h * 0.8, w, h * 0.18), QStringLiteral("t de disparo (s)"), h * 0.09);
   });
 }
 
 // Voltage falling along the line.
 QImage glosario_caida(int ancho, int alto) {
   return glosario(ancho, alto, [&](QPainter& p, double w, double h) {
-      linea_cable(p, QPolygonF{QPointF(w * 0.1, h * 0.72), QPointF(w * 0.9, h * 0.72)}, QColor(0xc8, 0x75, 0x33), 5);
-      p.setPen(QPen(azul_marca, 3));
-      p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.45));
-      p.setPen(QPen(tinta, 1.5, Qt::DashLine));
-      p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.25));
-      flecha(p, QPointF(w * 0.86, h * 0.25), QPointF(w * 0.86, h * 0.44), rojo, 2.5);
-      rotular(p, QRectF(w * 0.02, h * 0.08, w * 0.3, h * 0.14), QStringLiteral("U origen"), h * 0.08, true, azul_marca);
-      rotular(p, QRectF(w * 0.62, h * 0.48, w * 0.36, h * 0.14), QStringLiteral("U final"), h * 0.08, true, azul_marca);
-      rotular(p, QRectF(w * 0.55, h * 0.24, w * 0.3, h * 0.16), QStringLiteral("ΔU"), h * 0.1, true, rojo);
-      rotular(p, QRectF(0, h * 0.78, w, h * 0.18), QStringLiteral("ΔU = U origen − U final"), h * 0.08);
+    linea_cable(p, QPolygonF{QPointF(w * 0.1, h * 0.72), QPointF(w * 0.9, h * 0.72)},
+                QColor(0xc8, 0x75, 0x33), 5);
+    p.setPen(QPen(azul_marca, 3));
+    p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.45));
+    p.setPen(QPen(tinta, 1.5, Qt::DashLine));
+    p.drawLine(QPointF(w * 0.1, h * 0.25), QPointF(w * 0.9, h * 0.25));
+    flecha(p, QPointF(w * 0.86, h * 0.25), QPointF(w * 0.86, h * 0.44), rojo, 2.5);
+    rotular(p, QRectF(w * 0.02, h * 0.08, w * 0.3, h * 0.14), QStringLiteral("U origen"), h * 0.08, true,
+            azul_marca);
+    rotular(p, QRectF(w * 0.62, h * 0.48, w * 0.36, h * 0.14), QStringLiteral("U final"), h * 0.08, true,
+            azul_marca);
+    rotular(p, QRectF(w * 0.55, h * 0.24, w * 0.3, h * 0.16), QStringLiteral("ΔU"), h * 0.1, true, rojo);
+    rotular(p, QRectF(0, h * 0.78, w, h * 0.18), QStringLiteral("ΔU = U origen − U final"), h * 0.08);
   });
 }
 
@@ -650,10 +677,10 @@ QImage eleccion_conductor(bool unipolar, int ancho, int alto) {
     dibujar_redondo(p, QPointF(ancho / 2.0, alto * 0.45), std::min(ancho, alto) * 0.36 / m.exterior, muestra);
   }
   rotular(p, QRectF(0, alto * 0.82, ancho, alto * 0.16),
-          unipolar ? QStringLiteral("Conductores unipolares") : QStringLiteral("Cable multipolar"), alto * 0.08);
+          unipolar ? QStringLiteral("Conductores unipolares") : QStringLiteral("Cable multipolar"),
+          alto * 0.08);
   return img;
 }
-
 
 QImage fondo_principal(int ancho, int alto) {
   // Everything fades into a plain edge of this colour, so that the main
@@ -684,8 +711,8 @@ QImage fondo_principal(int ancho, int alto) {
     rotular(p, QRectF(0, alto * 0.2, ancho, alto * 0.16), QStringLiteral("Kolmatra 1.0"), alto * 0.1, true,
             QColor(255, 255, 255, 235));
     rotular(p, QRectF(0, alto * 0.36, ancho, alto * 0.08),
-            QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032, false,
-            QColor(255, 255, 255, 210));
+            QStringLiteral("Cálculo de la sección de cables de baja tensión según el RBT"), alto * 0.032,
+            false, QColor(255, 255, 255, 210));
     // Fade the layer out towards every edge.
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     for (const QLineF eje : {QLineF(0, 0, ancho, 0), QLineF(0, 0, 0, alto)}) {

@@ -53,7 +53,8 @@ QString html_catalogo(const QVector<cable>& cables) {
   for (const cable& c : cables) {
     const QString nombre = c.nombre.toHtmlEscaped();
     QString construccion;
-    for (qsizetype i = 1; i < c.leyenda.size(); ++i) construccion += c.leyenda[i].toHtmlEscaped() + QLatin1Char(' ');
+    for (qsizetype i = 1; i < c.leyenda.size(); ++i)
+      construccion += c.leyenda[i].toHtmlEscaped() + QLatin1Char(' ');
     html += QStringLiteral(
                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\" border=\"0\">"
                 "<tr><td width=\"170\" valign=\"top\"><img src=\"foto/%1\" width=\"160\" height=\"120\"></td>"
@@ -158,8 +159,9 @@ void escribir_pdf(const QString& html, const QMap<QString, QImage>& imagenes, co
     QFont letra(QStringLiteral("DejaVu Sans"));
     letra.setPointSizeF(9.5);
     documento.setDefaultFont(letra);
-    documento.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
-                                                  "th { background-color: #dfe6ef; }"));
+    documento.setDefaultStyleSheet(
+        QStringLiteral("h1 { font-size: 18pt; } h2 { font-size: 13pt; } "
+                       "th { background-color: #dfe6ef; }"));
     for (auto it = imagenes.constBegin(); it != imagenes.constEnd(); ++it)
       documento.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
     documento.setHtml(html);
@@ -178,8 +180,8 @@ void escribir_pdf(const QString& html, const QMap<QString, QImage>& imagenes, co
       pintor.translate(0, -hoja.top());
       documento.drawContents(&pintor, hoja);
       pintor.restore();
-      pintor.drawText(QRectF(0, pagina_util.height(), pagina_util.width(), pie), Qt::AlignRight | Qt::AlignBottom,
-                      QString::number(i + 1));
+      pintor.drawText(QRectF(0, pagina_util.height(), pagina_util.width(), pie),
+                      Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
     }
     if (!pintor.end()) throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
   }

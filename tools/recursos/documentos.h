@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMap>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QVector>
 

@@ -29,7 +29,7 @@ namespace {
 using namespace recursos;
 
 class escritor final {
-public:
+ public:
   explicit escritor(QString raiz) : raiz_(std::move(raiz)) {}
 
   void imagen(const QString& relativa, const QImage& img) {
@@ -54,7 +54,7 @@ public:
   QString ruta(const QString& relativa) const { return raiz_ + QLatin1Char('/') + relativa; }
   const QStringList& hechos() const { return hechos_; }
 
-private:
+ private:
   QString raiz_;
   QStringList hechos_;
 };
@@ -68,7 +68,8 @@ QByteArray leyenda_cp1252(const QString& ruta) {
   const std::string utf8 = texto.toStdString();
   const std::string bytes = kolmatra::utf8_a_cp1252(utf8);
   if (kolmatra::cp1252_a_utf8(bytes) != utf8)
-    throw std::runtime_error("la leyenda " + ruta.toStdString() + " tiene caracteres sin equivalente en Windows-1252");
+    throw std::runtime_error("la leyenda " + ruta.toStdString() +
+                             " tiene caracteres sin equivalente en Windows-1252");
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -87,7 +88,8 @@ void generar(const QString& datos, const QString& fuentes, escritor& salida) {
     fotos.insert(QStringLiteral("foto/") + c.imagen, foto);
   }
 
-  for (const dibujo_con_nombre& d : dibujos_con_nombre()) salida.imagen(QString::fromLatin1(d.ruta), d.dibujar());
+  for (const dibujo_con_nombre& d : dibujos_con_nombre())
+    salida.imagen(QString::fromLatin1(d.ruta), d.dibujar());
 
   struct documento {
     const char* nombre;
@@ -136,7 +138,8 @@ int main(int argc, char** argv) {
   // folder name outside the ANSI code page arrives whole.
   const QStringList args = QCoreApplication::arguments();
   if (args.size() != 5) {
-    std::fprintf(stderr, "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <salidas declaradas>\n");
+    std::fprintf(stderr,
+                 "uso: kolmatra_recursos <datos> <fuentes> <carpeta del programa> <salidas declaradas>\n");
     return 2;
   }
   try {

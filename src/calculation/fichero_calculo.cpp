@@ -27,12 +27,13 @@ std::string formatear_campo(const calculo_bt& registro, campo c) {
   const definicion_campo& d = definicion(c);
   const auto ancho = static_cast<std::size_t>(d.ancho);
   switch (d.tipo) {
-    case tipo_campo::flag: return registro.flag(c) ? "T" : "F";
+    case tipo_campo::flag:
+      return registro.flag(c) ? "T" : "F";
     case tipo_campo::texto: {
       std::string bytes = utf8_a_cp1252(registro.texto(c));
       if (bytes.size() > ancho)
-        throw error_usuario("El texto del campo " + nombre(d) + " no cabe en sus " +
-                            std::to_string(ancho) + " caracteres. No se ha guardado el fichero.");
+        throw error_usuario("El texto del campo " + nombre(d) + " no cabe en sus " + std::to_string(ancho) +
+                            " caracteres. No se ha guardado el fichero.");
       // The reader ends the line at the first CR or LF: one inside a text
       // would cut off every later column.
       if (bytes.find_first_of("\r\n") != std::string::npos)
@@ -95,8 +96,7 @@ std::optional<double> leer_numero(std::string_view columna) {
 std::string linea_calculo(const calculo_bt& registro) {
   std::string linea;
   linea.reserve(ancho_linea_calculo + 2);
-  for (std::size_t i = 0; i < numero_campos; ++i)
-    linea += formatear_campo(registro, static_cast<campo>(i));
+  for (std::size_t i = 0; i < numero_campos; ++i) linea += formatear_campo(registro, static_cast<campo>(i));
   linea += "\r\n";
   return linea;
 }
@@ -113,11 +113,14 @@ std::optional<calculo_bt> leer_calculo(std::string_view bytes) {
     const definicion_campo& d = definicion(c);
     const std::size_t inicio = columna_inicial(c);
     const std::string_view columna =
-        inicio < linea.size() ? linea.substr(inicio, static_cast<std::size_t>(d.ancho))
-                              : std::string_view{};
+        inicio < linea.size() ? linea.substr(inicio, static_cast<std::size_t>(d.ancho)) : std::string_view{};
     switch (d.tipo) {
-      case tipo_campo::texto: registro.fijar_texto(c, cp1252_a_utf8(columna)); break;
-      case tipo_campo::flag: registro.fijar_flag(c, columna == "T"); break;
+      case tipo_campo::texto:
+        registro.fijar_texto(c, cp1252_a_utf8(columna));
+        break;
+      case tipo_campo::flag:
+        registro.fijar_flag(c, columna == "T");
+        break;
       case tipo_campo::numero: {
         const auto valor = leer_numero(columna);
         if (!valor)
@@ -139,7 +142,8 @@ std::optional<calculo_bt> leer_calculo(std::string_view bytes) {
 
 void escribir_fichero_calculo(const std::filesystem::path& ruta, const calculo_bt& registro) {
   switch (escribir_sustituyendo(ruta, linea_calculo(registro))) {
-    case resultado_escritura::escrito: return;
+    case resultado_escritura::escrito:
+      return;
     case resultado_escritura::no_escrito:
       throw error_usuario("No se ha podido escribir el fichero " + nombre_ruta(ruta) +
                           ". El cálculo no se ha guardado.");

@@ -82,9 +82,9 @@ void copiar_factores_cdt(calculo_bt& r, variante_motor variante) {
 }
 
 void borrar_resultados(calculo_bt& r) {
-  for (campo c : {campo::seccion, campo::n_circuint, campo::intmax, campo::secc_ctc,
-                  campo::n_circucc, campo::secc_ct, campo::n_circuct, campo::seccion_final,
-                  campo::n_circu_f, campo::intmax_cdt, campo::secc_cdt_temp})
+  for (campo c :
+       {campo::seccion, campo::n_circuint, campo::intmax, campo::secc_ctc, campo::n_circucc, campo::secc_ct,
+        campo::n_circuct, campo::seccion_final, campo::n_circu_f, campo::intmax_cdt, campo::secc_cdt_temp})
     r.fijar_numero(c, 0.0);
 }
 
@@ -115,8 +115,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
   // Besides its results the engine writes only these numbers, so they are
   // all a stop must put back: much cheaper than a copy of the record.
   std::array<double, campos_de_trabajo.size()> antes{};
-  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i)
-    antes[i] = r.numero(campos_de_trabajo[i]);
+  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i) antes[i] = r.numero(campos_de_trabajo[i]);
 
   try {
     comprobar_tipo(r, variante);
@@ -189,8 +188,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     t.secc_final = texto_seccion(r.numero(campo::seccion_final));
     t.ncircu_final = texto_entero(r, campo::n_circu_f);
     t.mostrar_int_max = true;
-    t.int_max =
-        formatear_decimal(r.numero(campo::intmax) * r.entero(campo::n_circuint), 2) + " A";
+    t.int_max = formatear_decimal(r.numero(campo::intmax) * r.entero(campo::n_circuint), 2) + " A";
     const double agrupa = factor_agrupacion_final(r, variante);
     t.fact_agrupa_int = formatear_decimal(agrupa, 2);
     t.fact_agrupa_negrita = agrupa != 1.0;
@@ -202,8 +200,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     receptor.mensaje(e.what());
   }
 
-  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i)
-    r.fijar_numero(campos_de_trabajo[i], antes[i]);
+  for (std::size_t i = 0; i < campos_de_trabajo.size(); ++i) r.fijar_numero(campos_de_trabajo[i], antes[i]);
   borrar_resultados(r);
   const bool vivienda = t.mostrar_circuitos_vivienda;
   t = textos_resultado{};

@@ -1,13 +1,12 @@
-#include "calculation/lectura_fichero.h"
 #include "calculation/fichero_calculo.h"
+#include "calculation/lectura_fichero.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
-#include <string>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "calculation/error_usuario.h"
 
@@ -26,7 +25,9 @@ calculo_bt registro_lleno() {
     const auto& d = definicion(c);
     ++k;
     switch (d.tipo) {
-      case tipo_campo::flag: r.fijar_flag(c, k % 2 == 0); break;
+      case tipo_campo::flag:
+        r.fijar_flag(c, k % 2 == 0);
+        break;
       case tipo_campo::texto: {
         std::string t = "Año€ñ";
         while (t.size() < static_cast<std::size_t>(d.ancho) * 2) t += "áé" + std::to_string(k);
@@ -59,9 +60,15 @@ TEST(fichero_calculo, ida_y_vuelta_de_todos_los_campos) {
     const auto c = static_cast<campo>(i);
     SCOPED_TRACE(std::string(definicion(c).nombre));
     switch (definicion(c).tipo) {
-      case tipo_campo::texto: EXPECT_EQ(leido->texto(c), original.texto(c)); break;
-      case tipo_campo::numero: EXPECT_EQ(leido->numero(c), original.numero(c)); break;
-      case tipo_campo::flag: EXPECT_EQ(leido->flag(c), original.flag(c)); break;
+      case tipo_campo::texto:
+        EXPECT_EQ(leido->texto(c), original.texto(c));
+        break;
+      case tipo_campo::numero:
+        EXPECT_EQ(leido->numero(c), original.numero(c));
+        break;
+      case tipo_campo::flag:
+        EXPECT_EQ(leido->flag(c), original.flag(c));
+        break;
     }
   }
   // Accents travel as single Windows-1252 bytes.
@@ -80,8 +87,7 @@ TEST(fichero_calculo, primeras_62_columnas_del_ejemplo) {
   r.fijar_texto(campo::conduc, "C");
   r.fijar_texto(campo::tension, "400");
   r.fijar_numero(campo::caida_tension, 12);
-  const std::string esperado =
-      "BEF         7        21         0XLPE  1C 400             12.0";
+  const std::string esperado = "BEF         7        21         0XLPE  1C 400             12.0";
   ASSERT_EQ(esperado.size(), 62u);
   EXPECT_EQ(linea_calculo(r).substr(0, 62), esperado);
   // A field never stored is written as 0 in its form.
@@ -90,22 +96,88 @@ TEST(fichero_calculo, primeras_62_columnas_del_ejemplo) {
 
 // The fields in the order of their columns in the file.
 constexpr campo en_orden[] = {
-    campo::tipo_calc, campo::tipo_inst, campo::inst1aux, campo::inst1, campo::inst2, campo::inst3,
-    campo::aisla, campo::uni_tri, campo::conduc, campo::tension, campo::caida_tension, campo::tpc_caida,
-    campo::intensidad, campo::cosenofi, campo::int_corto, campo::tiempo_dis, campo::longitud_linea,
-    campo::temp_amb, campo::expuesto_sol, campo::band, campo::n_bandejas, campo::inst_bandejas,
-    campo::n_circu_f, campo::n_circu, campo::n_circucc, campo::n_circuct, campo::n_circuint,
-    campo::distancia, campo::pot_aparente, campo::pot_activa, campo::inten_calc, campo::temp_suelo,
-    campo::resis_term, campo::profun, campo::cable_tubo, campo::cada_cable_ind, campo::seccion,
-    campo::num_cable, campo::cable, campo::circu_ad, campo::int_corto_calc, campo::secc_ctc,
-    campo::caida, campo::fichero, campo::secc_ct, campo::seccion_final, campo::imagen, campo::imagen_l,
-    campo::imagen_p, campo::num_conduc, campo::tipo_cor, campo::intmax, campo::intmax_cdt,
-    campo::imagen_fondo, campo::tensionc, campo::conductividad, campo::u_m, campo::co_rec,
-    campo::co_ins, campo::co_aux, campo::co_bajotub, campo::num_capas, campo::inst_circuitos,
-    campo::fact_temp, campo::fact_sol, campo::fact_rest, campo::fact_prof, campo::fact_agrupa,
-    campo::fact_agrupa_cdt, campo::fact_bandejas, campo::fact_bandejas_cdt, campo::fact_capas,
-    campo::letra_u, campo::letra_m, campo::circuito, campo::reactancia, campo::rend_motor,
-    campo::check_motor, campo::secc_cdt_temp, campo::n_circu_cdt_temp, campo::smax_mm, campo::smax_mt,
+    campo::tipo_calc,
+    campo::tipo_inst,
+    campo::inst1aux,
+    campo::inst1,
+    campo::inst2,
+    campo::inst3,
+    campo::aisla,
+    campo::uni_tri,
+    campo::conduc,
+    campo::tension,
+    campo::caida_tension,
+    campo::tpc_caida,
+    campo::intensidad,
+    campo::cosenofi,
+    campo::int_corto,
+    campo::tiempo_dis,
+    campo::longitud_linea,
+    campo::temp_amb,
+    campo::expuesto_sol,
+    campo::band,
+    campo::n_bandejas,
+    campo::inst_bandejas,
+    campo::n_circu_f,
+    campo::n_circu,
+    campo::n_circucc,
+    campo::n_circuct,
+    campo::n_circuint,
+    campo::distancia,
+    campo::pot_aparente,
+    campo::pot_activa,
+    campo::inten_calc,
+    campo::temp_suelo,
+    campo::resis_term,
+    campo::profun,
+    campo::cable_tubo,
+    campo::cada_cable_ind,
+    campo::seccion,
+    campo::num_cable,
+    campo::cable,
+    campo::circu_ad,
+    campo::int_corto_calc,
+    campo::secc_ctc,
+    campo::caida,
+    campo::fichero,
+    campo::secc_ct,
+    campo::seccion_final,
+    campo::imagen,
+    campo::imagen_l,
+    campo::imagen_p,
+    campo::num_conduc,
+    campo::tipo_cor,
+    campo::intmax,
+    campo::intmax_cdt,
+    campo::imagen_fondo,
+    campo::tensionc,
+    campo::conductividad,
+    campo::u_m,
+    campo::co_rec,
+    campo::co_ins,
+    campo::co_aux,
+    campo::co_bajotub,
+    campo::num_capas,
+    campo::inst_circuitos,
+    campo::fact_temp,
+    campo::fact_sol,
+    campo::fact_rest,
+    campo::fact_prof,
+    campo::fact_agrupa,
+    campo::fact_agrupa_cdt,
+    campo::fact_bandejas,
+    campo::fact_bandejas_cdt,
+    campo::fact_capas,
+    campo::letra_u,
+    campo::letra_m,
+    campo::circuito,
+    campo::reactancia,
+    campo::rend_motor,
+    campo::check_motor,
+    campo::secc_cdt_temp,
+    campo::n_circu_cdt_temp,
+    campo::smax_mm,
+    campo::smax_mt,
     campo::smax_u,
 };
 
@@ -122,12 +194,18 @@ TEST(fichero_calculo, cada_campo_en_sus_columnas_byte_a_byte) {
     const int n = static_cast<int>(i) + 1;
     const definicion_campo& d = definicion(c);
     switch (d.tipo) {
-      case tipo_campo::flag: r.fijar_flag(c, n % 2 == 0); break;
+      case tipo_campo::flag:
+        r.fijar_flag(c, n % 2 == 0);
+        break;
       case tipo_campo::texto:
-        if (n == 1) r.fijar_texto(c, "B");
-        else if (d.ancho == 1) r.fijar_texto(c, std::string(1, static_cast<char>('A' + n % 26)));
-        else if (d.ancho == 2) r.fijar_texto(c, std::to_string(n / 10) + std::to_string(n % 10));
-        else r.fijar_texto(c, "ñ" + std::to_string(n));
+        if (n == 1)
+          r.fijar_texto(c, "B");
+        else if (d.ancho == 1)
+          r.fijar_texto(c, std::string(1, static_cast<char>('A' + n % 26)));
+        else if (d.ancho == 2)
+          r.fijar_texto(c, std::to_string(n / 10) + std::to_string(n % 10));
+        else
+          r.fijar_texto(c, "ñ" + std::to_string(n));
         break;
       case tipo_campo::numero: {
         const double v = n % 3 == 0 ? -n : n;
@@ -249,7 +327,8 @@ TEST(fichero_calculo, numero_que_con_sus_decimales_no_cabe_se_rechaza) {
       leer_calculo(bytes);
       ADD_FAILURE() << "se abrió";
     } catch (const error_usuario& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string(definicion(k.c).nombre) + " no cabe"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find(std::string(definicion(k.c).nombre) + " no cabe"),
+                std::string::npos);
     }
   }
 }
@@ -271,18 +350,16 @@ TEST(fichero_calculo, salto_de_linea_en_un_texto_se_rechaza_nombrando_el_campo) 
 }
 
 class fichero_en_disco : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     carpeta_ = fs::temp_directory_path() /
-               ("kolmatra_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("kolmatra_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
   }
   void TearDown() override { fs::remove_all(carpeta_); }
-  static std::string leer_bytes(const fs::path& p) {
-    return leer_fichero(p).value_or("");
-  }
+  static std::string leer_bytes(const fs::path& p) { return leer_fichero(p).value_or(""); }
   fs::path carpeta_;
 };
 

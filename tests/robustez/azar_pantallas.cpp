@@ -116,15 +116,19 @@ bool dialogos_azar::pregunta_si_no(const std::string&, const std::string&) {
 
 std::optional<std::string> dialogos_azar::abrir_fichero(const std::string&, const std::string& carpeta,
                                                         const filtro_fichero& filtro, const std::string&) {
-  const bool calculo = std::find(filtro.extensiones.begin(), filtro.extensiones.end(), "qtz") !=
-                       filtro.extensiones.end();
+  const bool calculo =
+      std::find(filtro.extensiones.begin(), filtro.extensiones.end(), "qtz") != filtro.extensiones.end();
   const auto& lista = calculo ? calculos_ : imagenes_;
   const int tipo = std::uniform_int_distribution<int>(0, 9)(azar_);
   std::optional<std::string> r;
-  if (tipo == 0) r = std::nullopt;
-  else if (tipo == 1) r = utf8(carpeta_guardar_ / "no_existe.qtz");
-  else if (tipo == 2) r = carpeta;
-  else if (!lista.empty()) r = utf8(uno_de(azar_, lista));
+  if (tipo == 0)
+    r = std::nullopt;
+  else if (tipo == 1)
+    r = utf8(carpeta_guardar_ / "no_existe.qtz");
+  else if (tipo == 2)
+    r = carpeta;
+  else if (!lista.empty())
+    r = utf8(uno_de(azar_, lista));
   ultima_respuesta = r ? *r : "(cancelado)";
   return r;
 }
@@ -133,9 +137,12 @@ std::optional<std::string> dialogos_azar::guardar_fichero(const std::string&, co
                                                           const std::string&, const filtro_fichero&) {
   const int tipo = std::uniform_int_distribution<int>(0, 5)(azar_);
   std::optional<std::string> r;
-  if (tipo == 0) r = std::nullopt;
-  else if (tipo == 1) r = utf8(carpeta_guardar_ / "sin_carpeta" / "Calculo.qtz");
-  else if (tipo == 2) r = utf8(carpeta_guardar_ / u8"cálculo ñ 計算.qtz");
+  if (tipo == 0)
+    r = std::nullopt;
+  else if (tipo == 1)
+    r = utf8(carpeta_guardar_ / "sin_carpeta" / "Calculo.qtz");
+  else if (tipo == 2)
+    r = utf8(carpeta_guardar_ / u8"cálculo ñ 計算.qtz");
   else if (tipo == 3 && !calculos_.empty()) {
     // Over a copy of an open file: a save replaces it whole.
     const fs::path copia = carpeta_guardar_ / "encima.qtz";
@@ -165,12 +172,12 @@ std::vector<fs::path> preparar_calculos(std::mt19937& azar, const fs::path& orig
     todos.push_back(p);
   };
   const auto entero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-  const std::vector<std::string> raros = {"abc", "1e308", "-1e308", "nan", "inf", "-999999",
-                                          "99999999999", "1,5", "0x10", "-0", "1e-300", "."};
-  const std::vector<campo> codigos = {campo::inst1, campo::inst2, campo::inst3, campo::tipo_cor,
-                                      campo::uni_tri, campo::num_conduc, campo::distancia,
-                                      campo::band, campo::n_bandejas, campo::num_capas,
-                                      campo::circu_ad, campo::n_circu, campo::num_cable};
+  const std::vector<std::string> raros = {"abc",         "1e308", "-1e308", "nan", "inf",    "-999999",
+                                          "99999999999", "1,5",   "0x10",   "-0",  "1e-300", "."};
+  const std::vector<campo> codigos = {campo::inst1,      campo::inst2,      campo::inst3,     campo::tipo_cor,
+                                      campo::uni_tri,    campo::num_conduc, campo::distancia, campo::band,
+                                      campo::n_bandejas, campo::num_capas,  campo::circu_ad,  campo::n_circu,
+                                      campo::num_cable};
   for (const fs::path& p : buenos) {
     const std::string original = leer(p);
     guardar(original);
@@ -243,16 +250,18 @@ std::string comprobar_registro(const calculo_bt& registro) {
 conductor_azar::conductor_azar(contexto& ctx, ventana_principal& ventana, dialogos_azar& dialogos,
                                std::mt19937& azar)
     : ctx_(ctx), ventana_(ventana), dialogos_(dialogos), azar_(azar) {
-  for (std::string_view n : {pantalla::paso_i, pantalla::paso_ii_iii, pantalla::paso_iv, pantalla::tipo_corriente,
-                             pantalla::carga, pantalla::factores_e, pantalla::factores_a, pantalla::resultados_e,
-                             pantalla::resultados_a, pantalla::bandejas_multipolares,
-                             pantalla::bandejas_unipolares})
+  for (std::string_view n :
+       {pantalla::paso_i, pantalla::paso_ii_iii, pantalla::paso_iv, pantalla::tipo_corriente, pantalla::carga,
+        pantalla::factores_e, pantalla::factores_a, pantalla::resultados_e, pantalla::resultados_a,
+        pantalla::bandejas_multipolares, pantalla::bandejas_unipolares})
     if (ventana_.pantallas().registrada(n)) conocidas_.insert(std::string(n));
   // The personalisation screen is opened by the menu, not by name.
   conocidas_.insert("personificar");
 }
 
-int conductor_azar::numero(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar_); }
+int conductor_azar::numero(int desde, int hasta) {
+  return std::uniform_int_distribution<int>(desde, hasta)(azar_);
+}
 bool conductor_azar::moneda(double probabilidad) { return std::bernoulli_distribution(probabilidad)(azar_); }
 
 std::string conductor_azar::correr(int eventos, std::uint32_t semilla) {
@@ -343,7 +352,7 @@ void conductor_azar::menu() {
     int peso;
   };
   static const orden ordenes[] = {{"nuevo_bt", 12}, {"abrir_fic", 8}, {"guia", 1},
-                                  {"cat_bt", 1},    {"cat_mt", 1},     {"personal", 1}};
+                                  {"cat_bt", 1},    {"cat_mt", 1},    {"personal", 1}};
   int total = 0;
   for (const orden& o : ordenes) total += o.peso;
   int r = numero(1, total);
@@ -394,10 +403,15 @@ void conductor_azar::sobre_pantalla(QWidget* pantalla) {
     }
   }
   // Kinds weighted so that a run gets far along the chain of screens.
-  const double pesos[] = {botones.empty() ? 0.0 : 30.0, opciones.empty() ? 0.0 : 25.0,
-                          listas.empty() ? 0.0 : 10.0,  textos.empty() ? 0.0 : 22.0,
-                          vistas.empty() ? 0.0 : 10.0,  pestanas.empty() ? 0.0 : 4.0,
-                          etiquetas.empty() ? 0.0 : 1.0, 3.0 /* key */, 0.7 /* window close */};
+  const double pesos[] = {botones.empty() ? 0.0 : 30.0,
+                          opciones.empty() ? 0.0 : 25.0,
+                          listas.empty() ? 0.0 : 10.0,
+                          textos.empty() ? 0.0 : 22.0,
+                          vistas.empty() ? 0.0 : 10.0,
+                          pestanas.empty() ? 0.0 : 4.0,
+                          etiquetas.empty() ? 0.0 : 1.0,
+                          3.0 /* key */,
+                          0.7 /* window close */};
   std::discrete_distribution<int> tipo(std::begin(pesos), std::end(pesos));
   switch (tipo(azar_)) {
     case 0: {
@@ -405,18 +419,30 @@ void conductor_azar::sobre_pantalla(QWidget* pantalla) {
       pulsar_boton(pantalla, botones[cual(azar_)]);
       break;
     }
-    case 1: pulsar_boton(pantalla, uno_de(azar_, opciones)); break;
-    case 2: elegir_en_lista(uno_de(azar_, listas)); break;
-    case 3: teclear(uno_de(azar_, textos)); break;
-    case 4: elegir_en_vista(uno_de(azar_, vistas)); break;
-    case 5: elegir_pestana(uno_de(azar_, pestanas)); break;
+    case 1:
+      pulsar_boton(pantalla, uno_de(azar_, opciones));
+      break;
+    case 2:
+      elegir_en_lista(uno_de(azar_, listas));
+      break;
+    case 3:
+      teclear(uno_de(azar_, textos));
+      break;
+    case 4:
+      elegir_en_vista(uno_de(azar_, vistas));
+      break;
+    case 5:
+      elegir_pestana(uno_de(azar_, pestanas));
+      break;
     case 6: {
       QWidget* e = uno_de(azar_, etiquetas);
       apuntar("clic en " + describir(e));
       QTest::mouseClick(e, Qt::LeftButton);
       break;
     }
-    case 7: tecla(pantalla); break;
+    case 7:
+      tecla(pantalla);
+      break;
     case 8:
       apuntar("cerrar la ventana " + describir(pantalla));
       pantalla->close();
@@ -456,23 +482,35 @@ QString conductor_azar::texto_azar() {
     return s;
   };
   switch (numero(0, 11)) {
-    case 0: return {};
+    case 0:
+      return {};
     case 1:
     case 2:
-    case 3: return de(digitos, numero(1, 4));
-    case 4: return de(digitos, numero(1, 3)) + (moneda(0.5) ? "." : ",") + de(digitos, numero(1, 3));
-    case 5: return QStringLiteral("-") + de(digitos, numero(1, 4));
-    case 6: return de(numericos, numero(1, 12));
-    case 7: return de(letras, numero(1, 10));
-    case 8: return de(ajenos, numero(1, 8));
-    case 9: return de(digitos + letras + ajenos, numero(50, 400));
+    case 3:
+      return de(digitos, numero(1, 4));
+    case 4:
+      return de(digitos, numero(1, 3)) + (moneda(0.5) ? "." : ",") + de(digitos, numero(1, 3));
+    case 5:
+      return QStringLiteral("-") + de(digitos, numero(1, 4));
+    case 6:
+      return de(numericos, numero(1, 12));
+    case 7:
+      return de(letras, numero(1, 10));
+    case 8:
+      return de(ajenos, numero(1, 8));
+    case 9:
+      return de(digitos + letras + ajenos, numero(50, 400));
     case 10: {
-      static const QStringList especiales = {"0",      "0.0",   "1e308",  "-1e308", "1e-320", "nan", "inf",
-                                             "-0",     "99999999999999999999", "0,000001", "1.5.5",
-                                             "4294967296", "2147483648", ".", ",", "-", "1e", "0x1F"};
+      static const QStringList especiales = {"0",          "0.0",    "1e308",
+                                             "-1e308",     "1e-320", "nan",
+                                             "inf",        "-0",     "99999999999999999999",
+                                             "0,000001",   "1.5.5",  "4294967296",
+                                             "2147483648", ".",      ",",
+                                             "-",          "1e",     "0x1F"};
       return especiales[numero(0, static_cast<int>(especiales.size()) - 1)];
     }
-    default: return de(digitos, numero(1, 2)) + QStringLiteral(".") + de(digitos, 1);
+    default:
+      return de(digitos, numero(1, 2)) + QStringLiteral(".") + de(digitos, 1);
   }
 }
 
@@ -489,7 +527,8 @@ void conductor_azar::teclear(QWidget* destino) {
   } else {
     for (const QChar ch : texto) {
       const char16_t u = ch.unicode();
-      const auto clave = u < 128 && u >= 32 ? static_cast<Qt::Key>(QChar(ch).toUpper().unicode()) : Qt::Key_unknown;
+      const auto clave =
+          u < 128 && u >= 32 ? static_cast<Qt::Key>(QChar(ch).toUpper().unicode()) : Qt::Key_unknown;
       QTest::sendKeyEvent(QTest::Press, destino, clave, QString(ch), Qt::NoModifier);
       QTest::sendKeyEvent(QTest::Release, destino, clave, QString(ch), Qt::NoModifier);
     }
@@ -497,9 +536,14 @@ void conductor_azar::teclear(QWidget* destino) {
   if (moneda(0.1)) QTest::keyClick(destino, Qt::Key_Backspace);
   switch (numero(0, 5)) {
     case 0:
-    case 1: QTest::keyClick(destino, Qt::Key_Tab); break;
-    case 2: QTest::keyClick(destino, Qt::Key_Return); break;
-    default: break;
+    case 1:
+      QTest::keyClick(destino, Qt::Key_Tab);
+      break;
+    case 2:
+      QTest::keyClick(destino, Qt::Key_Return);
+      break;
+    default:
+      break;
   }
   if (dialogos_.avisos) apuntar("  último aviso: " + dialogos_.ultimo_aviso);
 }
@@ -512,7 +556,8 @@ void conductor_azar::elegir_en_lista(QWidget* lista) {
     teclear(c->lineEdit());
     return;
   }
-  static const Qt::Key teclas[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
+  static const Qt::Key teclas[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
+                                   Qt::Key_Home, Qt::Key_End,  Qt::Key_PageDown};
   for (int i = numero(1, 3); i > 0; --i) QTest::keyClick(c, teclas[numero(0, 5)]);
   if (moneda(0.3)) QTest::keyClick(c, Qt::Key_Tab);
 }
@@ -531,8 +576,8 @@ void conductor_azar::elegir_en_vista(QWidget* vista) {
   v->scrollTo(i);
   const QPoint punto = v->visualRect(i).center();
   const bool doble = moneda(0.2);
-  apuntar(std::string(doble ? "doble clic" : "clic") + " en " + describir(v) + " fila " + std::to_string(fila) +
-          " columna " + std::to_string(columna));
+  apuntar(std::string(doble ? "doble clic" : "clic") + " en " + describir(v) + " fila " +
+          std::to_string(fila) + " columna " + std::to_string(columna));
   if (moneda(0.2)) {
     v->setFocus(Qt::TabFocusReason);
     QTest::keyClick(v, moneda(0.5) ? Qt::Key_Down : Qt::Key_Up);
@@ -552,8 +597,8 @@ void conductor_azar::elegir_pestana(QWidget* barra) {
 }
 
 void conductor_azar::tecla(QWidget* destino) {
-  static const Qt::Key teclas[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab,
-                                   Qt::Key_Space};
+  static const Qt::Key teclas[] = {Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Escape,
+                                   Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space};
   const Qt::Key k = teclas[numero(0, 5)];
   QWidget* foco = destino->focusWidget() ? destino->focusWidget() : destino;
   apuntar("tecla " + QKeySequence(k).toString().toStdString() + " en " + describir(foco));

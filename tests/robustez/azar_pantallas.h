@@ -35,17 +35,17 @@ namespace kolmatra::pruebas {
 // go only into `carpeta_guardar`; opens pick one of `calculos` (good and
 // damaged calculation files), one of `imagenes`, a missing file or a folder.
 class dialogos_azar final : public dialogos {
-public:
+ public:
   dialogos_azar(std::mt19937& azar, std::filesystem::path carpeta_guardar,
                 std::vector<std::filesystem::path> calculos, std::vector<std::filesystem::path> imagenes);
 
   void aviso(const std::string& mensaje, const std::string& titulo = {}) override;
   bool pregunta_si_no(const std::string& mensaje, const std::string& titulo = {}) override;
   std::optional<std::string> abrir_fichero(const std::string& titulo, const std::string& carpeta,
-                                           const filtro_fichero& filtro,
-                                           const std::string& boton) override;
+                                           const filtro_fichero& filtro, const std::string& boton) override;
   std::optional<std::string> guardar_fichero(const std::string& titulo, const std::string& carpeta,
-                                             const std::string& nombre, const filtro_fichero& filtro) override;
+                                             const std::string& nombre,
+                                             const filtro_fichero& filtro) override;
 
   int avisos = 0;
   std::string ultimo_aviso;
@@ -53,7 +53,7 @@ public:
   // Every answer given, for the event log.
   std::string ultima_respuesta;
 
-private:
+ private:
   std::mt19937& azar_;
   std::filesystem::path carpeta_guardar_;
   std::vector<std::filesystem::path> calculos_;
@@ -74,7 +74,7 @@ std::string comprobar_registro(const calculo_bt& registro);
 
 // Drives the screens with random events and checks after each one.
 class conductor_azar final : public QObject {
-public:
+ public:
   conductor_azar(contexto& ctx, ventana_principal& ventana, dialogos_azar& dialogos, std::mt19937& azar);
 
   // Runs `eventos` events; the first failure found, with the events that
@@ -89,7 +89,7 @@ public:
   // How many times each named button was pressed, by screen/button.
   const std::map<std::string, int>& pulsados() const { return pulsados_; }
 
-private:
+ private:
   void paso();
   void evento();
   void menu();

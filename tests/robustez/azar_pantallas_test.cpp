@@ -41,7 +41,7 @@ int del_entorno(const char* nombre, int por_omision) {
 // The screens with the dialogs answering at random; `desplazamiento` moves
 // the seed.
 class prueba_azar : public prueba_pantallas {
-protected:
+ protected:
   void SetUp() override { preparar(0); }
 
   void preparar(int desplazamiento) {
@@ -79,7 +79,7 @@ protected:
 };
 
 class azar_pantallas : public prueba_azar, public ::testing::WithParamInterface<int> {
-protected:
+ protected:
   void SetUp() override { preparar(GetParam()); }
 };
 
@@ -91,16 +91,17 @@ TEST_P(azar_pantallas, cada_pantalla_aguanta_eventos_al_azar) {
   qInstallMessageHandler(anterior);
   EXPECT_EQ(fallo, "");
   EXPECT_EQ(conductor.eventos_hechos(), eventos);
-  std::cout << "semilla " << semilla << ": " << conductor.eventos_hechos() << " eventos, " << conductor.calculos()
-            << " «Calcular» (" << conductor.calculos_con_resultado() << " con resultados), " << azarosos->avisos
-            << " avisos; pantallas:";
+  std::cout << "semilla " << semilla << ": " << conductor.eventos_hechos() << " eventos, "
+            << conductor.calculos() << " «Calcular» (" << conductor.calculos_con_resultado()
+            << " con resultados), " << azarosos->avisos << " avisos; pantallas:";
   for (const auto& [nombre, veces] : conductor.visitas()) std::cout << " " << nombre << "=" << veces;
   std::cout << std::endl;
   // KOLMATRA_AZAR_DETALLE lists every message the run showed.
-  if (!qEnvironmentVariableIsEmpty("KOLMATRA_AZAR_DETALLE"))
-  {
-    for (const auto& [texto, veces] : azarosos->textos_avisos) std::cout << "  " << veces << " × " << texto << "\n";
-    for (const auto& [boton, veces] : conductor.pulsados()) std::cout << "  " << boton << ": " << veces << "\n";
+  if (!qEnvironmentVariableIsEmpty("KOLMATRA_AZAR_DETALLE")) {
+    for (const auto& [texto, veces] : azarosos->textos_avisos)
+      std::cout << "  " << veces << " × " << texto << "\n";
+    for (const auto& [boton, veces] : conductor.pulsados())
+      std::cout << "  " << boton << ": " << veces << "\n";
   }
 }
 

@@ -16,7 +16,7 @@ constexpr auto E = variante_motor::enterrado;
 constexpr auto A = variante_motor::aereo;
 
 class calcular_test : public ::testing::Test {
-protected:
+ protected:
   base_prueba base{tablas_motor()};
   registro_mensajes mensajes;
   estado_motor estado;
@@ -485,7 +485,7 @@ namespace {
 
 // The open ends of the drop check end the calculation with a message.
 class cdt_abiertos_test : public ::testing::Test {
-protected:
+ protected:
   static std::map<std::string, std::string> tablas() {
     auto t = pruebas::tablas_motor();
     t["tablaa52"] +=
@@ -607,8 +607,7 @@ TEST_F(cdt_abiertos_test, mas_de_20_conductores) {
     calculo_cdt_temperatura(cm);
     FAIL() << "la comprobación no se detuvo";
   } catch (const calculo_detenido& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Ni con 20 conductores en paralelo por fase se cumple", 0),
-              0u);
+    EXPECT_EQ(std::string(e.what()).rfind("Ni con 20 conductores en paralelo por fase se cumple", 0), 0u);
   }
 }
 

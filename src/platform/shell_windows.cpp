@@ -3,8 +3,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types windows.h declares first.
+#include <shellapi.h>
 
 #include <array>
 #include <cwchar>

@@ -118,9 +118,14 @@ constexpr std::size_t ancho_total() {
 static_assert(ancho_total() == ancho_linea_calculo);
 static_assert(tabla_campos[indice(campo::smax_u)].nombre == "smax_u");
 
-void exigir(campo c, tipo_campo tipo) {
-  if (tabla_campos[indice(c)].tipo != tipo)
-    throw std::logic_error("campo de otro tipo: " + std::string(tabla_campos[indice(c)].nombre));
+[[noreturn]] void campo_de_otro_tipo(campo c) {
+  throw std::logic_error("campo de otro tipo: " + std::string(tabla_campos[indice(c)].nombre));
+}
+
+// On every access of the engine's hot path: the check stays a compare.
+inline void exigir(campo c, tipo_campo tipo) {
+  if (tabla_campos[indice(c)].tipo != tipo) [[unlikely]]
+    campo_de_otro_tipo(c);
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ namespace kolmatra {
 
 namespace {
 
+// Whether the value surely fits its field however it rounds: its whole part
+// with a sign still leaves room for the point and the decimals. Formatting
+// every field on each calculation would cost more than the calculation;
+// only values near their field's limit are written out to be sure.
+bool cabe_holgado(double valor, const definicion_campo& d) {
+  static constexpr std::array<double, 21> potencias = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                       1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                       1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+  const int enteras = d.ancho - (d.decimales > 0 ? d.decimales + 1 : 0) - 1;
+  if (enteras < 1 || enteras >= static_cast<int>(potencias.size())) return false;
+  return std::fabs(valor) <= 0.4 * potencias[static_cast<std::size_t>(enteras)];
+}
+
 void comprobar_tipo(const calculo_bt& r, variante_motor variante) {
   const bool enterrado = r.empieza_por(campo::tipo_inst, "E");
   const bool aereo = r.empieza_por(campo::tipo_inst, "A");
@@ -168,6 +181,7 @@ resultado_calculo calcular(calculo_bt& r, const bd_dis_cable& bd, receptor_mensa
     for (std::size_t i = 0; i < numero_campos; ++i) {
       const definicion_campo& d = campos_calculo_bt()[i];
       if (d.tipo != tipo_campo::numero) continue;
+      if (cabe_holgado(r.numero(static_cast<campo>(i)), d)) continue;
       const std::string v = formatear_decimal(r.numero(static_cast<campo>(i)), d.decimales);
       if (v.size() > static_cast<std::size_t>(d.ancho))
         throw calculo_detenido("El valor " + v + " del campo " + std::string(d.nombre) + " no cabe en sus " +
